@@ -1,0 +1,84 @@
+// Small helpers shared by the core tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "alo.h"
+#include "atomes.h"
+#include "dialogues.h"
+#include "erreurs.h"
+#include "liste.h"
+#include "nombres.h"
+#include "symbole.h"
+#include "valeurs.h"
+
+inline Alo* S(const std::string& nom) { return symbole(nom); }
+inline Alo* E(int32_t v) { return entier(v); }
+inline Alo* D(long double v) { return decimal(v); }
+inline Alo* C(const std::string& t) { return chaine(t); }
+inline liste* L(std::initializer_list<Alo*> elements) {
+  liste* l = nullptr;
+  for (auto it = std::rbegin(elements); it != std::rend(elements); ++it) l = cons(*it, l);
+  return l;
+}
+
+// The text of a value with quoting on.
+inline std::string ecrit(Alo* x) {
+  bool avant = reglagesMagasin.ecritureRelisible;
+  reglagesMagasin.ecritureRelisible = true;
+  std::string s = versTexte(x);
+  reglagesMagasin.ecritureRelisible = avant;
+  return s;
+}
+// The text of a value with quoting off.
+inline std::string texte(Alo* x) {
+  bool avant = reglagesMagasin.ecritureRelisible;
+  reglagesMagasin.ecritureRelisible = false;
+  std::string s = versTexte(x);
+  reglagesMagasin.ecritureRelisible = avant;
+  return s;
+}
+
+// The message of the error that `f` raises; fails the test when it raises
+// none.
+template <class F> std::string messageErreur(F f) {
+  try {
+    f();
+  } catch (const erreur_gene& e) {
+    return e.message();
+  }
+  ADD_FAILURE() << "no error raised";
+  return {};
+}
+
+// Switches the store to normal mode for one test, back to loading mode after.
+struct EnModeNormal {
+  EnModeNormal() { modeNormal(); }
+  ~EnModeNormal() { modeChargement(); }
+};
+
+// Records every dialog instead of showing it; answers with `reponse`.
+class DialoguesEnregistres : public InterfaceDialogues {
+public:
+  std::vector<DemandeDialogue> demandes;
+  std::vector<std::string> messagesSysteme;
+  ResultatDialogue reponse = ResultatDialogue::OK;
+  std::string saisieRendue;
+  bool rendreSaisie = false;
+
+  DialoguesEnregistres() { avant_ = installerDialogues(this); }
+  ~DialoguesEnregistres() override { installerDialogues(avant_); }
+  ResultatDialogue montrer(DemandeDialogue& d) override {
+    demandes.push_back(d);
+    if (rendreSaisie) d.saisie = saisieRendue;
+    return reponse;
+  }
+  void messageSysteme(const std::string& texte) override { messagesSysteme.push_back(texte); }
+
+private:
+  InterfaceDialogues* avant_;
+};
