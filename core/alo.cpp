@@ -1,9 +1,11 @@
 #include "alo.h"
 
+#include "echange.h"
 #include "erreurs.h"
 #include "valeurs.h"
 
 ReglagesMagasin reglagesMagasin;
+ModeEchange modeEchange;
 
 std::string Alo::ToStr(bool) { return "#erreur-ToStr#"; }
 bool Alo::Egal(Alo*) { return false; }

@@ -203,7 +203,7 @@ liste* liste7(Alo* a, Alo* b, Alo* c, Alo* d, Alo* e, Alo* f, Alo* g) {
 }
 
 liste* ajouterSiAbsent(Alo* x, Alo* l) {
-  if (membre(x, l) != nullptr) return static_cast<liste*>(l);
+  if (membre(x, l) != nullptr) return enListe(l, "ajouterSiAbsent");
   return cons(x, l);
 }
 
@@ -216,9 +216,9 @@ liste* sansElement(Alo* l, Alo* x) {
   return r.finir();
 }
 
-liste* copylist(Alo* l) {
+Alo* copylist(Alo* l) {
   if (l == nullptr) return nullptr;
-  if (l->sorte == Sorte::symbole) return static_cast<liste*>(l);
+  if (l->sorte == Sorte::symbole) return l;
   if (l->sorte != Sorte::liste) erreurAvecValeur("copylist, argument incorrect", l);
   Constructeur r;
   for (liste* c = static_cast<liste*>(l); c != nullptr; c = c->reste) r.ajouter(c->tete);

@@ -54,7 +54,8 @@ liste* liste7(Alo* a, Alo* b, Alo* c, Alo* d, Alo* e, Alo* f, Alo* g);
 liste* ajouterSiAbsent(Alo* x, Alo* l);
 liste* mettreEnTete(Alo* x, Alo* l);
 liste* sansElement(Alo* l, Alo* x);
-liste* copylist(Alo* l);
+// A new list with the same elements; a symbol is given back as it is.
+Alo* copylist(Alo* l);
 liste* copieProfonde(Alo* l);
 liste* premiers(Alo* l, int n);
 liste* sansDernier(Alo* l);
