@@ -411,6 +411,18 @@ void unionDans(Alo*& acc, Alo* l) {
     if (membre(c->tete, acc) == nullptr) acc = cons(c->tete, acc);
 }
 
+std::vector<Alo*> versVecteur(Alo* l) {
+  std::vector<Alo*> v;
+  for (liste* c = enListe(l, "versVecteur"); c != nullptr; c = c->reste) v.push_back(c->tete);
+  return v;
+}
+
+liste* versListe(const std::vector<Alo*>& elements) {
+  Constructeur r;
+  for (Alo* x : elements) r.ajouter(x);
+  return r.finir();
+}
+
 // --------------------------------------------------------------- queries
 
 int longueur(Alo* l) {

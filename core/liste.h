@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "alo.h"
 
@@ -76,6 +77,10 @@ liste* inserer(Alo* l, int n, Alo* x);
 void fixerNieme(Alo*& l, int n, Alo* x);
 liste* concatenerEnPlace(Alo* l1, Alo* l2);
 void unionDans(Alo*& acc, Alo* l);
+
+// Conversions with vectors (new cells for the list).
+std::vector<Alo*> versVecteur(Alo* l);
+liste* versListe(const std::vector<Alo*>& elements);
 
 // Queries.
 int longueur(Alo* l);

@@ -1,0 +1,324 @@
+#include "operateurs.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "atomes.h"
+#include "echange.h"
+#include "erreurs.h"
+#include "expression.h"
+#include "liste.h"
+#include "nombres.h"
+#include "objet.h"
+#include "symbole.h"
+#include "symboles_noyau.h"
+#include "symboles_predefinis.h"
+#include "valeurs.h"
+
+namespace {
+
+struct EntreeJeton {
+  std::string texte;
+  Alo* operateur;
+};
+
+// The readable operators in order of definition, and the two token tables
+// built from them, longest text first.
+struct TablesJetons {
+  std::vector<Alo*> lisibles;
+  std::vector<EntreeJeton> simple;
+  std::vector<EntreeJeton> echange;
+  bool aJour = false;
+};
+TablesJetons jetons;
+
+std::string sansBlancs(const std::string& s) {
+  size_t debut = s.find_first_not_of(' ');
+  if (debut == std::string::npos) return {};
+  return s.substr(debut, s.find_last_not_of(' ') - debut + 1);
+}
+
+std::string texteChamp(Alo* o, Alo* champ) { return texteAtome(get_prop(o, champ)); }
+
+void trierParLongueur(std::vector<EntreeJeton>& t) {
+  std::stable_sort(t.begin(), t.end(),
+                   [](const EntreeJeton& a, const EntreeJeton& b) { return a.texte.size() > b.texte.size(); });
+}
+
+void construireTables() {
+  jetons.simple.clear();
+  jetons.echange.clear();
+  for (Alo* o : jetons.lisibles) {
+    std::string lu = sansBlancs(texteChamp(o, sym::lu));
+    std::string luInter = sansBlancs(texteChamp(o, sym::luInter));
+    // a letter operator is read as _x_, so that it never swallows the
+    // variable of the same letter
+    std::string luTable = lu.size() == 1 && estLettre(lu[0]) ? "_" + lu + "_" : lu;
+    if (!lu.empty()) jetons.simple.push_back({luTable, o});
+    if (!luInter.empty())
+      jetons.echange.push_back({luInter, o});
+    else if (!lu.empty())
+      jetons.echange.push_back({luTable, o});
+  }
+  trierParLongueur(jetons.simple);
+  trierParLongueur(jetons.echange);
+  jetons.aJour = true;
+}
+
+const std::vector<EntreeJeton>& table(bool echange) {
+  if (!jetons.aJour) construireTables();
+  return echange ? jetons.echange : jetons.simple;
+}
+
+bool egauxSansCasse(const std::string& texte, size_t debut, const std::string& motif) {
+  if (debut + motif.size() > texte.size()) return false;
+  for (size_t i = 0; i < motif.size(); ++i) {
+    char a = texte[debut + i], b = motif[i];
+    if (a == b) continue;
+    if (!estLettre(a) || !estLettre(b) || (a | 0x20) != (b | 0x20)) return false;
+  }
+  return true;
+}
+
+int niveauDe(Alo* s) {
+  Alo* n = get_prop(s, sym::niveau);
+  return estEntier(n) ? valeurEntiere(n) : -1;
+}
+
+// A single symbol becomes a one-element list.
+Alo* enListeDeTypes(Alo* v) {
+  if (v == nullptr || estListe(v)) return v;
+  return liste1(v);
+}
+
+void verifierTypes(Alo* types, std::string& messages) {
+  for (Alo* l = types; estListe(l); l = reste(l)) {
+    Alo* t = tete(l);
+    if (t == type::quelconque || t == sym::idem || t == sym::max) continue;
+    std::string ajout;
+    if (!estSymbole(t))
+      ajout = versTexte(t) + " n'est pas un symbole";
+    else if (get_prop(t, sym::niveau) == nullptr)
+      ajout = versTexte(t) + " n'est pas dans une hiérachie (pas de niveau)";
+    if (ajout.empty()) continue;
+    if (!messages.empty()) messages += '\r';
+    messages += ajout;
+  }
+}
+
+void ajouterMessage(std::string& messages, const std::string& m) {
+  if (!messages.empty()) messages += '\r';
+  messages += m;
+}
+
+Alo* calculerPositionnement(Alo* d) {
+  bool pre = !texteChamp(d, sym::prefixe).empty();
+  bool post = !texteChamp(d, sym::postfixe).empty();
+  bool in = !texteChamp(d, sym::infixe).empty();
+  if (pre && post) return sym::encadrant;
+  if (pre) return sym::prefixe;
+  if (in) return sym::infixe;
+  if (post) return sym::postfixe;
+  return nullptr;
+}
+
+[[noreturn]] void erreurDefinition(Alo* nom, const std::string& messages) {
+  erreurLecture("### Opérateur mal défini : " + versTexte(nom) + "\r" + messages);
+}
+
+} // namespace
+
+// ------------------------------------------------------------ descriptors
+
+Alo* DefinirOperateur(Alo* d) {
+  std::string messages;
+  Alo* nom = nullptr;
+  if (d == nullptr || d->sorte != Sorte::objet) {
+    erreurDefinition(nullptr, "la description n'est pas sous la forme {[][]}");
+  }
+  nom = get_prop(d, sym::nom);
+  if (nom == nullptr)
+    ajouterMessage(messages, "champ nom absent");
+  else if (!estSymbole(nom))
+    ajouterMessage(messages, "la valeur du champ nom n'est pas un symbole");
+  if (get_prop(d, sym::priorite) == nullptr) ajouterMessage(messages, "champ priorite absent");
+  Alo* sorte = get_prop(d, sym::sorteDe);
+  bool parenthesage = sorte == champ::parenthesage;
+  int r = AriteDe(d);
+  if (!parenthesage) {
+    if (get_prop(d, sym::arite) != nullptr) {
+      if (r == 1 && texteChamp(d, sym::prefixe).empty() && texteChamp(d, sym::postfixe).empty())
+        ajouterMessage(messages, "arité 1 : aucun champ d'affichage présent (ni prefixe, ni postfixe)");
+      if (r >= 2 && texteChamp(d, sym::infixe).empty() && get_prop(d, champ::forme_2D) != champ::bloc)
+        ajouterMessage(messages, "arité >= 2 : champ d'affichage absent (infixe)");
+    } else {
+      ajouterMessage(messages, "champ arite absent");
+    }
+    if (r > 0 && texteChamp(d, sym::lu).empty()) ajouterMessage(messages, "champ lu absent");
+    if (r == 0 && sorte == nullptr) ajouterMessage(messages, "champ sorteDe absent");
+    if (r == 0 && get_prop(d, champ::hcode) == nullptr) ajouterMessage(messages, "champ Hcode absent");
+  }
+  if (!messages.empty() || !estSymbole(nom)) erreurDefinition(nom, messages);
+
+  std::string messagesTypes;
+  if (!parenthesage) {
+    put_prop(d, enListeDeTypes(get_prop(d, sym::type_argument)), sym::type_argument);
+    Alo* resultat = enListeDeTypes(get_prop(d, sym::type_resultat));
+    if (liste* m = membre(sym::max, resultat)) resultat = sansElement(resultat, m->tete);
+    put_prop(d, resultat, sym::type_resultat);
+    verifierTypes(get_prop(d, sym::type_argument), messagesTypes);
+    verifierTypes(resultat, messagesTypes);
+  }
+  if (sorte == nullptr) put_prop(d, sym::operateur, sym::sorteDe);
+  rendrePermanent(d);
+  SetProprietes(nom, d);
+  if (r != 0) {
+    if (r == -1) put_prop(d, entier(0), sym::arite);
+    put_prop(d, calculerPositionnement(d), sym::positionnement);
+  } else {
+    Alo* code = get_prop(d, champ::hcode);
+    Alo* constante = CreerFeuille(get_prop(d, sym::sorteDe), nom, valeurEntiere(code));
+    put_prop(nom, constante, sym::valeur);
+  }
+  if (!texteChamp(d, sym::lu).empty()) {
+    if (std::find(jetons.lisibles.begin(), jetons.lisibles.end(), nom) == jetons.lisibles.end())
+      jetons.lisibles.push_back(nom);
+    jetons.aJour = false;
+  }
+  if (!messagesTypes.empty()) erreurDefinition(nom, messagesTypes);
+  return nom;
+}
+
+void DefinirHierarchie(Alo* d) {
+  Alo* nom = get_prop(d, sym::nom);
+  auto echec = [&](const std::string& message) {
+    std::string texte = "erreur dans la définition d'une hiérarchie : ";
+    if (nom != nullptr) texte += versTexte(nom) + " : ";
+    erreur(texte + message);
+  };
+  auto symboleDe = [&](Alo* x, const char* role) {
+    if (!estSymbole(x)) echec(std::string(role) + " n'est pas un symbole");
+    return x;
+  };
+  if (nom == nullptr) echec("pas de nom");
+  Alo* sommet = get_prop(d, champ::sommet);
+  if (sommet == nullptr) echec("pas de sommet");
+  Alo* echelles = get_prop(d, champ::echelles);
+  if (echelles == nullptr) echec("pas d'échelles");
+  symboleDe(sommet, "sommet de hiérarchie");
+  put_prop(sommet, entier(0), sym::niveau);
+  put_prop(sommet, nullptr, sym::pere);
+  for (Alo* e = echelles; estListe(e); e = reste(e)) {
+    Alo* chaine = tete(e);
+    Alo* precedent = symboleDe(tete(chaine), "élément de hiérarchie");
+    if (get_prop(precedent, sym::niveau) == nullptr) echec("début d'échelle inconnu");
+    for (Alo* c = reste(chaine); estListe(c); c = reste(c)) {
+      Alo* s = symboleDe(tete(c), "élément de hiérarchie");
+      put_prop(s, entier(niveauDe(precedent) + 1), sym::niveau);
+      put_prop(s, precedent, sym::pere);
+      precedent = s;
+    }
+  }
+  for (Alo* a = get_prop(d, champ::valeurs_abstraites); estListe(a); a = reste(a))
+    put_prop(symboleDe(tete(a), "valeur abstraite de hiérarchie"), sym::vrai, champ::Abstrait);
+  if (Alo* neutre = get_prop(d, sym::neutre))
+    put_prop(symboleDe(neutre, "valeur neutre de hiérarchie"), entier(1000), sym::niveau);
+}
+
+// ---------------------------------------------------------------- queries
+
+Alo* operateurDe(Alo* x) {
+  if (x != nullptr && x->EstExpression()) return x->Operateur();
+  return x;
+}
+
+int AriteDe(Alo* x) {
+  Alo* a = get_prop(operateurDe(x), sym::arite);
+  return estEntier(a) ? valeurEntiere(a) : 99;
+}
+
+int PrioriteDe(Alo* x) { return valeurEntiere(get_prop(operateurDe(x), sym::priorite)); }
+
+int PrioriteExterne(Alo* x) {
+  Alo* o = operateurDe(x);
+  if (o == op::parenthese || (estBloc(o) && absorptionDe(o) == nullptr)) return 100;
+  return PrioriteDe(o);
+}
+
+bool estBloc(Alo* o) {
+  if (o == nullptr || (o->sorte != Sorte::symbole && !o->EstExpression())) return false;
+  o = operateurDe(o);
+  return get_prop(o, champ::forme_2D) == champ::bloc;
+}
+
+Alo* absorptionDe(Alo* o) { return get_prop(operateurDe(o), champ::forme_2D_absorption); }
+Alo* positionnementDe(Alo* o) { return get_prop(operateurDe(o), sym::positionnement); }
+bool aPropriete(Alo* o, Alo* champ) { return get_prop(operateurDe(o), champ) != nullptr; }
+
+std::string texteOperateur(Alo* o, Alo* champ, Alo* champInter) {
+  o = operateurDe(o);
+  if (modeEchange.ecriture) {
+    Alo* inter = get_prop(o, champInter);
+    if (inter != nullptr) return texteAtome(inter);
+  }
+  return texteAtome(get_prop(o, champ));
+}
+
+Alo* SupDansHierarchie(Alo* a, Alo* b) {
+  for (int garde = 0; garde < 1000; ++garde) {
+    int na = niveauDe(a), nb = niveauDe(b);
+    if (na == 1000) return b;
+    if (nb == 1000) return a;
+    if (a == b) return a;
+    if (na < 0 || nb < 0) return type::ListeValeurGen;
+    if (na >= nb) a = get_prop(a, sym::pere);
+    if (nb >= na) b = get_prop(b, sym::pere);
+    if (a == nullptr || b == nullptr) return type::ListeValeurGen;
+  }
+  return type::ListeValeurGen;
+}
+
+bool EstSousType(Alo* a, Alo* b) {
+  if (niveauDe(a) == 1000) return true;
+  if (niveauDe(b) == 1000) return false;
+  int nb = niveauDe(b);
+  while (a != nullptr) {
+    if (a == b) return true;
+    if (niveauDe(a) <= nb) return false;
+    a = get_prop(a, sym::pere);
+  }
+  return false;
+}
+
+Alo* OperateurPourTexte(const std::string& texte, int position, bool echange, int* longueur) {
+  size_t debut = static_cast<size_t>(position - 1);
+  for (const EntreeJeton& e : table(echange)) {
+    if (egauxSansCasse(texte, debut, e.texte)) {
+      if (longueur != nullptr) *longueur = static_cast<int>(e.texte.size());
+      return e.operateur;
+    }
+  }
+  return nullptr;
+}
+
+Alo* OperateurFinissantEn(const std::string& texte, int position) {
+  for (const EntreeJeton& e : table(false)) {
+    size_t n = e.texte.size();
+    if (static_cast<size_t>(position) < n) continue;
+    if (texte.compare(position - n, n, e.texte) == 0) return e.operateur;
+  }
+  return nullptr;
+}
+
+Alo* OperateurDeTexte(const std::string& texte) {
+  std::string t = minuscules(texte);
+  if (t.find('(') != std::string::npos || t.find(')') != std::string::npos) return nullptr;
+  for (const char* exclu : {"selection", "curseur", "$rien%", "operr", "-->", "dif", "~"})
+    if (t == exclu) return nullptr;
+  for (const EntreeJeton& e : table(false)) {
+    if (minuscules(e.texte) != t) continue;
+    if (aPropriete(e.operateur, champ::ACalculer) || aPropriete(e.operateur, sym::nonUnique)) return nullptr;
+    return e.operateur;
+  }
+  return nullptr;
+}

@@ -1,0 +1,51 @@
+// The operator table: every operator is a symbol whose properties form its
+// descriptor, read from `operateurs.tav` (or made by the kernel, or by a
+// knowledge base). Every question about an operator is asked here.
+#pragma once
+
+#include <string>
+
+#include "alo.h"
+
+// Checks one descriptor and makes it the property set of its name symbol.
+// Gives the name symbol; raises "### Opérateur mal défini : " with every
+// reason found (as a reading error while a file is read).
+Alo* DefinirOperateur(Alo* description);
+// Loads one hierarchy of value types.
+void DefinirHierarchie(Alo* description);
+// Reads every descriptor and hierarchy of a file; any fault is fatal.
+void LireOperateurs(const std::string& chemin);
+
+// The hierarchy, the built-in descriptors and the constant expressions made
+// before the operator table is read (start-up step 8).
+void creerOperateursNoyau();
+
+// Arity of an operator or of an expression's operator; 99 for any number.
+int AriteDe(Alo* x);
+int PrioriteDe(Alo* x);
+// As `PrioriteDe`, but 100 for parentheses and for a block that absorbs
+// nothing.
+int PrioriteExterne(Alo* x);
+// The operator of an expression, or `x` itself when it is a symbol.
+Alo* operateurDe(Alo* x);
+
+Alo* SupDansHierarchie(Alo* a, Alo* b);
+bool EstSousType(Alo* a, Alo* b);
+
+// The operator whose text is found at the 1-based `position` of `texte`,
+// longest first, letters compared without regard to case; null when none.
+// Gives the length matched in `longueur`.
+Alo* OperateurPourTexte(const std::string& texte, int position, bool echange, int* longueur = nullptr);
+// The operator whose text ends at `position`, compared case-sensitively.
+Alo* OperateurFinissantEn(const std::string& texte, int position);
+// The operator named by a text typed in the tree editor, or null.
+Alo* OperateurDeTexte(const std::string& texte);
+
+// Descriptor fields, read through one place.
+bool estBloc(Alo* op);                 // drawn as a two-dimensional block
+Alo* absorptionDe(Alo* op);            // `gauche`, `droite` or null
+Alo* positionnementDe(Alo* op);        // `prefixe`, `infixe`, `postfixe`, `encadrant` or null
+bool aPropriete(Alo* op, Alo* champ);  // the field is present with a non-null value
+// The operator's prefix, infix or postfix text; the exchange variant first
+// while writing in exchange mode.
+std::string texteOperateur(Alo* op, Alo* champ, Alo* champInter);
