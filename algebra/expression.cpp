@@ -1,7 +1,7 @@
 #include "expression.h"
 
 #include "allocation.h"
-#include "arbre_texte.h"
+#include "imprimeur.h"
 #include "atomes.h"
 #include "erreurs.h"
 #include "interne_expressions.h"
@@ -48,7 +48,7 @@ const char* ExpNonEnt::NomClasse() const {
   return noms[classe_];
 }
 
-std::string ExpNonEnt::ToStr(bool) { return texteArbre(this); }
+std::string ExpNonEnt::ToStr(bool quoted) { return ToStrExpression(this, quoted); }
 
 bool ExpNonEnt::inf1(Alo* autre) {
   auto* b = noeud(autre);
