@@ -4,21 +4,46 @@
 #include <cstring>
 #include <string>
 
+#include "commandes.h"
 #include "demarrage.h"
+#include "encodage.h"
+#include "erreurs.h"
+#include "installation.h"
+#include "sortie.h"
 
 namespace {
 
-const char* const usage =
-    "usage: veltrum [--home DIR] COMMAND ARGS...\n"
-    "\n"
-    "commands:\n"
-    "  help        this text\n"
-    "  --version   the version of the program\n";
+const Commande commandes[] = {
+    {"read", "FILE | --string TEXT", "every value of a file (or of a text), written back", commandeRead},
+    {"texte", "KEY...", "the localised text of each key", commandeTexte},
+    {"paths", "", "the installation paths and language settings", commandePaths},
+};
+
+std::string texteUsage() {
+  std::string u = "usage: veltrum [--home DIR] COMMAND ARGS...\n"
+                  "\n"
+                  "  --home DIR  the installation folder (default: VELTRUM_HOME, else beside the program)\n"
+                  "\n"
+                  "commands:\n"
+                  "  help        this text\n"
+                  "  --version   the version of the program\n";
+  for (const Commande& c : commandes) {
+    std::string appel = std::string(c.nom) + (*c.syntaxe != '\0' ? std::string(" ") + c.syntaxe : "");
+    u += "  " + appel + "\n      " + c.aide + "\n";
+  }
+  return u;
+}
 
 int erreurUsage(const std::string& message) {
   if (!message.empty()) std::fprintf(stderr, "veltrum: %s\n", message.c_str());
-  std::fputs(usage, stderr);
-  return 2;
+  std::fputs(texteUsage().c_str(), stderr);
+  return sortieUsage;
+}
+
+const Commande* trouverCommande(const std::string& nom) {
+  for (const Commande& c : commandes)
+    if (nom == c.nom) return &c;
+  return nullptr;
 }
 
 } // namespace
@@ -28,19 +53,33 @@ int main(int argc, char** argv) {
   std::string home;
   if (i < argc && std::strcmp(argv[i], "--home") == 0) {
     if (i + 1 >= argc) return erreurUsage("--home needs a folder");
-    home = argv[i + 1];
+    home = utf8VersWindows1252(argv[i + 1]);
     i += 2;
   }
   if (i >= argc) return erreurUsage("");
-  std::string commande = argv[i];
-  if (commande == "--version") {
+  std::string nom = argv[i++];
+  if (nom == "--version") {
     std::printf("veltrum %s\n", VELTRUM_VERSION);
-    return 0;
+    return sortieReussie;
   }
-  if (commande == "help" || commande == "--help") {
-    std::fputs(usage, stdout);
-    return 0;
+  if (nom == "help" || nom == "--help") {
+    std::fputs(texteUsage().c_str(), stdout);
+    return sortieReussie;
   }
-  preparerMagasin();
-  return erreurUsage("unknown command: " + commande);
+  const Commande* commande = trouverCommande(nom);
+  if (commande == nullptr) return erreurUsage("unknown command: " + nom);
+  Arguments arguments;
+  for (; i < argc; ++i) arguments.push_back(utf8VersWindows1252(argv[i]));
+
+  installerDialoguesConsole();
+  try {
+    preparerMagasin();
+    if (!installer(home)) return sortieEchec;
+    int statut = commande->executer(arguments);
+    if (statut == sortieUsage) std::fputs(texteUsage().c_str(), stderr);
+    return statut;
+  } catch (const erreur_gene& e) {
+    ecrireErreur(e.message());
+    return sortieEchec;
+  }
 }

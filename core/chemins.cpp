@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "encodage.h"
 #include "installation.h"
 #include "valeurs.h"
 
@@ -16,15 +17,6 @@ size_t dernierSeparateur(const std::string& s, size_t avant = std::string::npos)
 }
 
 bool aLecteur(const std::string& s) { return s.size() >= 2 && s[1] == ':'; }
-
-// Relative picture paths keep the "\" of stored sheets; the file system sees
-// "/".
-std::string pourSysteme(const std::string& chemin) {
-  std::string s = chemin;
-  for (char& c : s)
-    if (c == '\\') c = '/';
-  return s;
-}
 
 } // namespace
 
@@ -76,12 +68,12 @@ std::string combinerChemin(const std::string& base, const std::string& chemin) {
 
 bool dossierExiste(const std::string& chemin) {
   std::error_code e;
-  return !chemin.empty() && std::filesystem::is_directory(pourSysteme(chemin), e);
+  return !chemin.empty() && std::filesystem::is_directory(cheminSysteme(chemin), e);
 }
 
 bool fichierExiste(const std::string& chemin) {
   std::error_code e;
-  return !chemin.empty() && std::filesystem::is_regular_file(pourSysteme(chemin), e);
+  return !chemin.empty() && std::filesystem::is_regular_file(cheminSysteme(chemin), e);
 }
 
 bool verifierChemin(std::string& chemin) {
@@ -99,7 +91,7 @@ bool estFichierDeSorte(const std::string& chemin, const std::string& extension, 
   std::string nom = minuscules(nomDeFichier(chemin));
   std::string ext = minuscules(extension);
   if (nom.size() < ext.size() || nom.compare(nom.size() - ext.size(), ext.size(), ext) != 0) return false;
-  std::ifstream f(pourSysteme(chemin), std::ios::binary);
+  std::ifstream f(cheminSysteme(chemin), std::ios::binary);
   if (!f) return false;
   std::string ligne;
   while (std::getline(f, ligne)) {

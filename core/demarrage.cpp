@@ -1,6 +1,7 @@
 #include "demarrage.h"
 
 #include "atomes.h"
+#include "lecteur.h"
 #include "liste.h"
 #include "nombres.h"
 #include "symbole.h"
@@ -24,6 +25,7 @@ void preparerMagasin() {
   rendrePermanent(zeroZero);
 
   creerSymbolesPredefinis();
+  installerCrochetsLecture();
 }
 
 liste* listeZeroZero() { return zeroZero; }

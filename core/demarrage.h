@@ -5,7 +5,7 @@ class liste;
 
 // Steps 3 to 6 of the start-up order: the store's display settings, the
 // empty symbol table and the shared empty string, the number constants, the
-// predefined symbols. Runs once, in loading mode, before anything else uses
+// predefined symbols; then installs the reader's error hooks. Runs once, in loading mode, before anything else uses
 // the store.
 void preparerMagasin();
 

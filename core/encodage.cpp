@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -118,13 +117,27 @@ std::string windows1252VersUtf8(const std::string& texte) {
   return r;
 }
 
+std::string cheminSysteme(const std::string& chemin) {
+  std::string s = windows1252VersUtf8(chemin);
+  for (char& c : s)
+    if (c == '\\') c = '/';
+  return s;
+}
+
+std::string cheminDepuisSysteme(const std::string& chemin) { return utf8VersWindows1252(chemin); }
+
 std::optional<std::string> lireFichierTexte(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
+  std::ifstream f(cheminSysteme(chemin), std::ios::binary);
   if (!f) return std::nullopt;
-  std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::string octets;
+  char tampon[1 << 16];
+  while (f.read(tampon, sizeof tampon) || f.gcount() > 0) octets.append(tampon, static_cast<size_t>(f.gcount()));
   if (f.bad()) return std::nullopt;
-  if (estUtf8NonAscii(octets)) return utf8VersWindows1252(octets);
-  return octets;
+  if (!estUtf8NonAscii(octets)) return octets;
+  // a byte order mark left by an editor is not part of the text
+  const char marqueOrdre[] = "\xEF\xBB\xBF";
+  size_t debut = octets.compare(0, 3, marqueOrdre) == 0 ? 3 : 0;
+  return utf8VersWindows1252(octets.substr(debut));
 }
 
 std::vector<std::string> decouperLignes(const std::string& texte) {

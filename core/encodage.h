@@ -12,6 +12,11 @@ bool estUtf8NonAscii(const std::string& octets);
 // UTF-8 to Windows-1252; a character the code page lacks becomes "?".
 std::string utf8VersWindows1252(const std::string& texte);
 std::string windows1252VersUtf8(const std::string& texte);
+// The form of an engine path (Windows-1252, "/" or "\\" separators) that the
+// file system takes: UTF-8 with "/" separators.
+std::string cheminSysteme(const std::string& chemin);
+// An engine path made from a path of the file system (UTF-8).
+std::string cheminDepuisSysteme(const std::string& chemin);
 // The text of a file in Windows-1252 (decoded as above); nothing when the
 // file cannot be read.
 std::optional<std::string> lireFichierTexte(const std::string& chemin);

@@ -173,14 +173,18 @@ void put_prop(Alo* x, Alo* valeur, Alo* nom) {
     p->valeur = valeur;
     return;
   }
+  propriete* derniere = o->premiere;
+  while (derniere != nullptr && derniere->lien != nullptr) derniere = derniere->suivante();
+  ajouterPropriete(o, derniere, nom, valeur);
+}
+
+propriete* ajouterPropriete(objet* o, propriete* derniere, Alo* nom, Alo* valeur) {
   propriete* nouvelle = nouvellePropriete(nom, valeur);
-  if (o->premiere == nullptr) {
+  if (derniere == nullptr)
     o->premiere = nouvelle;
-    return;
-  }
-  propriete* p = o->premiere;
-  while (p->lien != nullptr) p = p->suivante();
-  p->lien = nouvelle;
+  else
+    derniere->lien = nouvelle;
+  return nouvelle;
 }
 
 void put_prop_ctxt(Alo* x, Alo* valeur, Alo* contexte, Alo* nom) {

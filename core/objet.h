@@ -53,6 +53,10 @@ Alo* get_prop_herite(Alo* x, Alo* nom);
 // Sets (in place) or appends the property; the value takes at least the
 // durability of `x`. A null value is kept as a property with a null value.
 void put_prop(Alo* x, Alo* valeur, Alo* nom);
+// Appends a property after `derniere`, the last property of `o` (null when
+// `o` has none), without looking for the name: the caller knows it is not
+// there and has aligned the value. Gives the new property.
+propriete* ajouterPropriete(objet* o, propriete* derniere, Alo* nom, Alo* valeur);
 void put_prop_ctxt(Alo* x, Alo* valeur, Alo* contexte, Alo* nom);
 
 objet* copierObjet(Alo* o);

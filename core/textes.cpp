@@ -22,11 +22,13 @@ TableTextes table;
 
 const char* const enteteTextes = "#textes_veltrum=";
 
+// Without leading and trailing blanks and control characters.
 std::string sansBlancs(const std::string& s) {
-  size_t debut = s.find_first_not_of(" \t");
-  if (debut == std::string::npos) return {};
-  size_t fin = s.find_last_not_of(" \t");
-  return s.substr(debut, fin - debut + 1);
+  auto blanc = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  size_t debut = 0, fin = s.size();
+  while (debut < fin && blanc(s[debut])) ++debut;
+  while (fin > debut && blanc(s[fin - 1])) --fin;
+  return s.substr(debut, fin - debut);
 }
 
 bool commencePar(const std::string& s, const std::string& debut) { return s.compare(0, debut.size(), debut) == 0; }
@@ -51,8 +53,12 @@ std::string remplacerBreaks(const std::string& s) {
   return r;
 }
 
+// Adds or replaces one entry; the table is permanent, so every new cell and
+// value is made permanent at once (a new cell is the last one, so this costs
+// nothing more than the entry itself).
 void poser(Alo* cle, const std::string& valeur) {
   Alo* v = chaine(valeur);
+  rendrePermanent(v);
   auto it = table.index.find(cle);
   if (it != table.index.end()) {
     remplacerTete(reste(it->second), v);
@@ -60,6 +66,7 @@ void poser(Alo* cle, const std::string& valeur) {
   }
   liste* paire = liste2(cle, v);
   liste* cellule = cons(paire, nullptr);
+  rendrePermanent(cellule);
   if (table.derniere == nullptr)
     table.entrees = cellule;
   else
@@ -124,7 +131,6 @@ bool chargerTextes(const std::string& chemin) {
     }
   }
   entree.finir();
-  rendrePermanent(table.entrees);
   return true;
 }
 
@@ -133,6 +139,24 @@ void viderTextes() {
   table.derniere = nullptr;
   table.index.clear();
   table.charges = false;
+}
+
+liste* copieTextes() {
+  liste* copie = nullptr;
+  for (Alo* c = table.entrees; c != nullptr; c = reste(c)) {
+    Alo* paire = tete(c);
+    copie = cons(liste2(tete(paire), chaine(texteAtome(second(paire)))), copie);
+  }
+  copie = inverser(copie);
+  rendrePermanent(copie);
+  return copie;
+}
+
+void restaurerTextes(liste* copie) {
+  bool charges = table.charges;
+  viderTextes();
+  for (Alo* c = copie; c != nullptr; c = reste(c)) poser(tete(tete(c)), texteAtome(second(tete(c))));
+  table.charges = charges;
 }
 
 bool textesCharges() { return table.charges; }
@@ -168,7 +192,6 @@ Alo* texteChaine(const std::string& cle) { return chaine(texteDe(cle)); }
 void ajouterTexte(Alo* cle, const std::string& valeur) {
   if (cle == nullptr) return;
   poser(cle, valeur);
-  rendrePermanent(table.entrees);
 }
 
 void ajouterTexte(const std::string& cle, const std::string& valeur) { ajouterTexte(symbole(cle), valeur); }
@@ -239,7 +262,7 @@ liste* texteEnListe(const std::string& cle, Alo* arguments) {
     ++i;
     finirMorceau();
     int d = c - '0';
-    if (estListe(arguments)) {
+    if (estListeOuVide(arguments)) {
       if (d >= 1 && d <= longueur(arguments)) r = ajouterEnFin(r, elementNieme(arguments, d - 1));
     } else if (d == 1) {
       r = ajouterEnFin(r, arguments);

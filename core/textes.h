@@ -16,6 +16,10 @@ constexpr char sautDeLigne = '\r';
 bool chargerTextes(const std::string& chemin);
 // Forgets every entry (tests and start-up).
 void viderTextes();
+// A copy of every entry, and the table put back from such a copy (tests and
+// tools that load texts of their own).
+liste* copieTextes();
+void restaurerTextes(liste* copie);
 // True once the installation's texts have been loaded.
 bool textesCharges();
 void marquerTextesCharges(bool charges);

@@ -1,0 +1,448 @@
+#include "lecteur.h"
+
+#include <charconv>
+#include <unordered_map>
+
+#include "atomes.h"
+#include "chemins.h"
+#include "dialogues.h"
+#include "encodage.h"
+#include "lecteur_source.h"
+#include "nombres.h"
+#include "objet.h"
+#include "symbole.h"
+#include "symboles_predefinis.h"
+#include "textes.h"
+#include "valeurs.h"
+
+Alo* (*analyserExpressionCrochet)(const std::string& texte) = nullptr;
+
+namespace {
+
+using namespace lecture;
+
+// Lists and objects nest at most this deep, so that no input can exhaust the
+// stack (of the reader, or later of the writer and of the release of lists).
+constexpr int profondeurMaximale = 1000;
+
+// Gives back a value that was read but is not kept: counted list cells
+// return to their chain; durable and permanent values stay for the bulk
+// reclamation.
+void liberer(Alo* x) {
+  prendre(x);
+  lacher(x);
+}
+
+// A list built by appending at its end in constant time.
+struct ListeEnConstruction {
+  liste* premier = nullptr;
+  liste* dernier = nullptr;
+  void ajouter(Alo* x) {
+    liste* c = cons(x, nullptr);
+    if (dernier == nullptr)
+      premier = c;
+    else
+      remplacerReste(dernier, c);
+    dernier = c;
+  }
+  void liberer() {
+    ::liberer(premier);
+    premier = dernier = nullptr;
+  }
+};
+
+// The properties of an object being read, set as `put_prop` does (a name
+// given twice keeps its first place and its last value) but found through an
+// index once the object grows, so that reading stays linear.
+class ObjetEnConstruction {
+public:
+  objet* o = nouvelObjet();
+
+  void poser(Alo* nom, Alo* valeur) {
+    alignerNiveau(valeur, o);
+    if (propriete* p = chercher(nom)) {
+      p->valeur = valeur;
+      return;
+    }
+    derniere_ = ajouterPropriete(o, derniere_, nom, valeur);
+    if (++nombre_ > seuilIndex)
+      for (propriete* p = index_.empty() ? o->premiere : derniere_; p != nullptr; p = p->suivante())
+        index_.emplace(p->nom, p);
+  }
+
+private:
+  static constexpr int seuilIndex = 16;
+  propriete* derniere_ = nullptr;
+  int nombre_ = 0;
+  std::unordered_map<Alo*, propriete*> index_;
+
+  propriete* chercher(Alo* nom) {
+    if (!index_.empty()) {
+      auto it = index_.find(nom);
+      return it == index_.end() ? nullptr : it->second;
+    }
+    for (propriete* p = o->premiere; p != nullptr; p = p->suivante())
+      if (p->nom == nom) return p;
+    return nullptr;
+  }
+};
+
+std::string texteSur(Alo* x) {
+  try {
+    return versTexte(x);
+  } catch (...) {
+    return "#erreur-ToStr#";
+  }
+}
+
+Alo* lireValeur(int profondeur);
+
+liste* lireListe(int profondeur) {
+  EtatLecteur& e = etatLecteur;
+  int ligneDebut = e.numeroLigne;
+  ++e.pos;
+  ListeEnConstruction l;
+  try {
+    for (;;) {
+      sauterEspaces(true);
+      char c = courant();
+      if (c == ')') {
+        ++e.pos;
+        return l.premier;
+      }
+      if (c == '}' || c == ']' || double_('>')) erreurLecture("\")\" attendue");
+      l.ajouter(lireValeur(profondeur + 1));
+    }
+  } catch (...) {
+    noterContexte("Erreur dans une liste commençant ligne " + std::to_string(ligneDebut) + sautDeLigne + "(" +
+                  (l.premier == nullptr ? std::string() : texteSur(l.premier->tete)) + " ...");
+    l.liberer();
+    throw;
+  }
+}
+
+objet* lireObjet(int profondeur) {
+  EtatLecteur& e = etatLecteur;
+  int ligneDebut = e.numeroLigne;
+  ++e.pos;
+  ObjetEnConstruction o;
+  Alo* premierNom = nullptr;
+  try {
+    for (;;) {
+      sauterEspaces(true);
+      char c = courant();
+      if (c == '}') {
+        ++e.pos;
+        return o.o;
+      }
+      if (c != '[') erreurLecture("\"[\" ou \"}\" attendu");
+      ++e.pos;
+      sauterEspaces(true);
+      int ligneNom = e.numeroLigne;
+      size_t debutNom = e.pos;
+      Alo* nom = lireValeur(profondeur + 1);
+      if (!estSymbole(nom)) {
+        std::string message = "le nom de propriete n'est pas un symbole : " + texteSur(nom);
+        liberer(nom);
+        if (e.numeroLigne == ligneNom) e.pos = debutNom;
+        erreurLecture(message);
+      }
+      if (premierNom == nullptr) premierNom = nom;
+      sauterEspaces(true);
+      Alo* valeur = lireValeur(profondeur + 1);
+      sauterEspaces(true);
+      if (courant() != ']') {
+        liberer(valeur);
+        erreurLecture("\"]\" attendu");
+      }
+      ++e.pos;
+      o.poser(nom, valeur);
+    }
+  } catch (...) {
+    noterContexte("Erreur dans un objet commençant ligne " + std::to_string(ligneDebut) + sautDeLigne + "{[" +
+                  (premierNom == nullptr ? std::string() : texteSur(premierNom)) + " ...");
+    viderObjet(o.o);
+    throw;
+  }
+}
+
+// Digits from `i` as a number that must fit 16 signed bits (`deborde`
+// otherwise); an empty run reads as 0.
+int lireNombreDate(const std::string& t, size_t& i, bool& deborde) {
+  int n = 0;
+  for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
+    n = n * 10 + (t[i] - '0');
+    if (n > 32767) {
+      deborde = true;
+      n = 32767;
+    }
+  }
+  return n;
+}
+
+// The numbers and separator of the text of a date or moment (after its
+// marker): one to three runs of digits, the separator between them the same
+// character; one number alone has the separator "/". False for any other
+// shape.
+struct FormeDate {
+  int nombres[3] = {0, 0, 0};
+  int combien = 0;
+  char separateur = '/';
+  bool deborde = false;
+};
+bool analyserDate(const std::string& t, FormeDate& f) {
+  size_t i = 1;
+  f.nombres[0] = lireNombreDate(t, i, f.deborde);
+  f.combien = 1;
+  if (i == t.size()) return true;
+  f.separateur = t[i++];
+  f.nombres[1] = lireNombreDate(t, i, f.deborde);
+  f.combien = 2;
+  if (i == t.size()) return true;
+  if (t[i++] != f.separateur) return false;
+  f.nombres[2] = lireNombreDate(t, i, f.deborde);
+  f.combien = 3;
+  return i == t.size();
+}
+
+Alo* faireDate(const FormeDate& f) {
+  const int* n = f.nombres;
+  if (f.combien == 1) return date(0, 0, n[0]);
+  if (f.combien == 2) return date(0, n[0], n[1]);
+  return date(n[0], n[1], n[2]);
+}
+
+// A string, or the date or moment that its marker announces. `debut` is the
+// position of the opening double quote.
+Alo* valeurDeChaine(const std::string& t, size_t debut) {
+  if (t.empty()) return chaine(t);
+  FormeDate f;
+  switch (t[0]) {
+  case marqueDateLue:
+    if (!analyserDate(t, f)) break;
+    if (f.deborde || (f.separateur != '/' && f.separateur != ':')) erreurA(debut, "date ou moment incorrect");
+    if (f.separateur == ':') return moment(f.nombres[0], f.nombres[1], f.nombres[2]);
+    return faireDate(f);
+  case marqueDateEcrite:
+    if (analyserDate(t, f) && !f.deborde && f.separateur == '/') return faireDate(f);
+    break;
+  case marqueMomentEcrit:
+    if (analyserDate(t, f) && !f.deborde && f.separateur == ':' && f.combien == 3)
+      return moment(f.nombres[0], f.nombres[1], f.nombres[2]);
+    break;
+  default:
+    break;
+  }
+  return chaine(t);
+}
+
+Alo* lireChaine() {
+  EtatLecteur& e = etatLecteur;
+  size_t debut = e.pos++;
+  std::string t;
+  for (;;) {
+    if (e.pos > e.fin) erreurA(debut, "chaine dépassant la fin de la ligne");
+    size_t guillemet = e.ligne.find('"', e.pos - 1);
+    if (guillemet == std::string::npos || guillemet >= e.fin) erreurA(debut, "chaine dépassant la fin de la ligne");
+    t.append(e.ligne, e.pos - 1, guillemet - (e.pos - 1));
+    e.pos = guillemet + 2;
+    if (e.pos <= e.fin && e.ligne[e.pos - 1] == '"') {
+      t += '"';
+      ++e.pos;
+      continue;
+    }
+    return valeurDeChaine(t, debut);
+  }
+}
+
+Alo* lireExpression() {
+  EtatLecteur& e = etatLecteur;
+  int ligneDebut = e.numeroLigne;
+  std::string debutTexte = e.ligne.substr(e.pos - 1, 10);
+  e.pos += 2;
+  std::string texte;
+  try {
+    for (;;) {
+      size_t finSegment = e.fin; // one past the last significant character, 0-based
+      size_t fermeture = e.pos <= finSegment ? e.ligne.find(">>", e.pos - 1) : std::string::npos;
+      if (fermeture != std::string::npos && fermeture + 2 <= finSegment) {
+        texte.append(e.ligne, e.pos - 1, fermeture - (e.pos - 1));
+        e.pos = fermeture + 3;
+        break;
+      }
+      if (e.pos <= finSegment) texte.append(e.ligne, e.pos - 1, finSegment - (e.pos - 1));
+      e.pos = finSegment + 1;
+      if (!ligneSuivante()) erreurLecture("expression algébrique non terminée");
+    }
+    if (!e.analyserExpressions || analyserExpressionCrochet == nullptr)
+      return liste2(sym::DefExpression, chaine(texte));
+    try {
+      return analyserExpressionCrochet(texte);
+    } catch (const erreur_gene& erreurAnalyse) {
+      erreurLecture(erreurAnalyse.message());
+    }
+  } catch (...) {
+    noterContexte("Erreur dans une expression algébrique commençant ligne " + std::to_string(ligneDebut) + " : " +
+                  debutTexte);
+    throw;
+  }
+}
+
+bool estChiffre(char c) { return c >= '0' && c <= '9'; }
+
+bool finDeJeton(char c) {
+  switch (c) {
+  case ' ': case '(': case ')': case '{': case '}': case '[': case ']': case '\'': case '"':
+    return true;
+  default:
+    return false;
+  }
+}
+
+Alo* lireDecimal(const std::string& jeton, size_t debut) {
+  size_t i = 0;
+  bool negatif = false;
+  if (jeton[0] == '+' || jeton[0] == '-') negatif = jeton[i++] == '-';
+  long double x = 0;
+  for (; jeton[i] != '.'; ++i) {
+    x = x * 10 + (jeton[i] - '0');
+    if (x > 1e9L) erreurA(debut, "nombre decimal trop grand");
+  }
+  long double puissance = 1;
+  for (++i; i < jeton.size(); ++i) {
+    puissance *= 10;
+    x += (jeton[i] - '0') / puissance;
+  }
+  return decimal(negatif ? -x : x);
+}
+
+Alo* lireEntier(const std::string& jeton, size_t debut) {
+  const char* d = jeton.data();
+  const char* f = d + jeton.size();
+  if (d != f && *d == '+') ++d;
+  int32_t v = 0;
+  auto r = std::from_chars(d, f, v);
+  if (d == f || r.ec != std::errc() || r.ptr != f) erreurA(debut, "nombre entier trop grand");
+  return entier(v);
+}
+
+// A number when every character is a digit or "." (the first may also be a
+// sign) and it is not "+", "-" or "." alone; a symbol otherwise, or when it
+// holds two "." or more.
+Alo* lireAtome() {
+  EtatLecteur& e = etatLecteur;
+  size_t debut = e.pos;
+  while (e.pos <= e.fin) {
+    char c = e.ligne[e.pos - 1];
+    if (finDeJeton(c) || ((c == '<' || c == '>') && double_(c))) break;
+    ++e.pos;
+  }
+  std::string jeton = e.ligne.substr(debut - 1, e.pos - debut);
+  int points = 0;
+  bool numerique = !(jeton.size() == 1 && (jeton[0] == '+' || jeton[0] == '-' || jeton[0] == '.'));
+  for (size_t i = 0; i < jeton.size() && numerique; ++i) {
+    char c = jeton[i];
+    if (c == '.')
+      ++points;
+    else if (!estChiffre(c) && !(i == 0 && (c == '+' || c == '-')))
+      numerique = false;
+  }
+  if (!numerique || points > 1) return symbole(jeton);
+  if (points == 1) return lireDecimal(jeton, debut);
+  return lireEntier(jeton, debut);
+}
+
+Alo* lireValeur(int profondeur) {
+  EtatLecteur& e = etatLecteur;
+  if (!sauterEspaces(false)) {
+    if (profondeur > 1) erreurLecture("fin de fichier inattendue");
+    return nullptr;
+  }
+  switch (courant()) {
+  case ')':
+    ++e.pos;
+    return nullptr;
+  case '(':
+  case '{':
+    if (profondeur > profondeurMaximale) erreurLecture("structure trop profonde");
+    return courant() == '(' ? static_cast<Alo*>(lireListe(profondeur)) : lireObjet(profondeur);
+  case '[':
+    erreurLecture("\"[\" en dehors d'un objet");
+  case '"':
+    return lireChaine();
+  default:
+    if (double_('<')) return lireExpression();
+    return lireAtome();
+  }
+}
+
+// The text of a file, or the error of a file that is missing or unreadable.
+std::string ouvrir(const std::string& chemin) {
+  if (!fichierExiste(chemin)) erreur(texteDe("fichier_existe_pas") + " : " + chemin);
+  std::optional<std::string> contenu = lireFichierTexte(chemin);
+  if (!contenu) erreur(texteDe("fichier_pas_ouvert") + " : " + chemin);
+  return std::move(*contenu);
+}
+
+// Keeps the first message of a failed read and composes the full one while
+// the source is still known; shows it when asked.
+void echec(const erreur_gene& e, bool montrer) {
+  if (etatLecteur.message.empty()) etatLecteur.message = e.message();
+  std::string m = composerMessage();
+  if (!montrer) return;
+  try {
+    messageAttention(m);
+  } catch (...) {
+  }
+}
+
+} // namespace
+
+Alo* lireFichier(const std::string& chemin, bool montrer) {
+  Session session;
+  try {
+    session.commencerFichier(ouvrir(chemin), chemin);
+    return lireValeur(1);
+  } catch (const erreur_gene& e) {
+    echec(e, montrer);
+    throw;
+  }
+}
+
+liste* lireFichierListe(const std::string& chemin, bool montrer) {
+  Session session;
+  ListeEnConstruction valeurs;
+  try {
+    session.commencerFichier(ouvrir(chemin), chemin);
+    while (sauterEspaces(false)) valeurs.ajouter(lireValeur(1));
+    return valeurs.premier;
+  } catch (const erreur_gene& e) {
+    valeurs.liberer();
+    echec(e, montrer);
+    throw;
+  } catch (...) {
+    valeurs.liberer();
+    throw;
+  }
+}
+
+Alo* lireTexte(const std::string& texte) {
+  Session session;
+  bool blanc = true;
+  for (char c : texte)
+    if (static_cast<unsigned char>(c) > ' ') blanc = false;
+  if (blanc) return nullptr;
+  try {
+    session.commencerChaine(texte);
+    return lireValeur(1);
+  } catch (const erreur_gene& e) {
+    echec(e, false);
+    throw;
+  }
+}
+
+std::string messageErreurLecture(bool montrer) {
+  std::string m = composerMessage();
+  if (montrer) messageAttention(m);
+  return m;
+}
