@@ -212,9 +212,10 @@ Alo* entierNegatif(Alo* argument) {
   Alo* r = entier(-v);
   for (auto it = enveloppes.rbegin(); it != enveloppes.rend(); ++it) {
     Alo* marque = (*it)->OperInfos();
-    // a mark before the number, or a whole selection, now designates the
-    // integer's first argument
-    if (marque == sym::devant || marque == sym::tout) marque = entier(0);
+    // a cursor before the number, or a whole selection, now designates the
+    // integer's argument (its absolute value), not the sign in front
+    if (marque == sym::devant) marque = liste2(entier(0), sym::devant);
+    if (marque == sym::tout) marque = liste1(entier(0));
     r = CreerExpressionTelleQuelle((*it)->Operateur(), marque, liste1(r), (*it)->Dev());
   }
   return r;

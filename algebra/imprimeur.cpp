@@ -24,9 +24,12 @@ bool commenceParMoins(const std::string& t) {
   return i < t.size() && t[i] == '-';
 }
 
-std::string feuille(Alo* e) {
+// An algebraic text is quoted in the stored form too (not only in exchange
+// mode), so that the text the editors print reads back as a text.
+std::string feuille(Alo* e, bool b) {
   Alo* atome = e->Arguments();
-  if (e->Operateur() == op::TexteAlg) return atome == nullptr ? std::string() : atome->ToStr(modeEchange.ecriture);
+  if (e->Operateur() == op::TexteAlg)
+    return atome == nullptr ? std::string() : atome->ToStr(modeEchange.ecriture || b);
   std::string p = e->TextePrefixe();
   if (!p.empty()) return p;
   return atome == nullptr ? std::string() : atome->ToStr(false);
@@ -120,7 +123,7 @@ std::string entreChevrons(const std::string& s) { return modeEchange.ecriture ? 
 std::string ExpToStrPlus1(Alo* e, Alo* position, const std::string* t, bool b) {
   if (e == nullptr) return "()";
   if (!e->EstExpression()) return versTexte(e);
-  std::string s = estFeuille(e) ? feuille(e) : noeud(e, position, t, b);
+  std::string s = estFeuille(e) ? feuille(e, b) : noeud(e, position, t, b);
   if (t != nullptr && estListe(position) && reste(position) == nullptr && !estEntier(tete(position)))
     s = placerCurseur(s, tete(position), *t);
   return s;

@@ -39,6 +39,7 @@ std::string sansBlancs(const std::string& s) {
 }
 
 std::string texteChamp(Alo* o, Alo* champ) { return texteAtome(get_prop(o, champ)); }
+bool present(Alo* o, Alo* champ) { return get_prop(o, champ) != nullptr; }
 
 void trierParLongueur(std::vector<EntreeJeton>& t) {
   std::stable_sort(t.begin(), t.end(),
@@ -112,9 +113,9 @@ void ajouterMessage(std::string& messages, const std::string& m) {
 }
 
 Alo* calculerPositionnement(Alo* d) {
-  bool pre = !texteChamp(d, sym::prefixe).empty();
-  bool post = !texteChamp(d, sym::postfixe).empty();
-  bool in = !texteChamp(d, sym::infixe).empty();
+  bool pre = present(d, sym::prefixe);
+  bool post = present(d, sym::postfixe);
+  bool in = present(d, sym::infixe);
   if (pre && post) return sym::encadrant;
   if (pre) return sym::prefixe;
   if (in) return sym::infixe;
@@ -147,14 +148,14 @@ Alo* DefinirOperateur(Alo* d) {
   int r = AriteDe(d);
   if (!parenthesage) {
     if (get_prop(d, sym::arite) != nullptr) {
-      if (r == 1 && texteChamp(d, sym::prefixe).empty() && texteChamp(d, sym::postfixe).empty())
+      if (r == 1 && !present(d, sym::prefixe) && !present(d, sym::postfixe))
         ajouterMessage(messages, "arité 1 : aucun champ d'affichage présent (ni prefixe, ni postfixe)");
-      if (r >= 2 && texteChamp(d, sym::infixe).empty() && get_prop(d, champ::forme_2D) != champ::bloc)
+      if (r >= 2 && !present(d, sym::infixe) && get_prop(d, champ::forme_2D) != champ::bloc)
         ajouterMessage(messages, "arité >= 2 : champ d'affichage absent (infixe)");
     } else {
       ajouterMessage(messages, "champ arite absent");
     }
-    if (r > 0 && texteChamp(d, sym::lu).empty()) ajouterMessage(messages, "champ lu absent");
+    if (r > 0 && !present(d, sym::lu)) ajouterMessage(messages, "champ lu absent");
     if (r == 0 && sorte == nullptr) ajouterMessage(messages, "champ sorteDe absent");
     if (r == 0 && get_prop(d, champ::hcode) == nullptr) ajouterMessage(messages, "champ Hcode absent");
   }

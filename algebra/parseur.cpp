@@ -485,7 +485,11 @@ private:
     if (marque == nullptr) {
       r.position = sym::rien;
     } else {
-      chemin.push_back(marque);
+      // the mark of a cursor carried into a negative integer is a path
+      if (estListe(marque))
+        for (Alo* m : versVecteur(marque)) chemin.push_back(m);
+      else
+        chemin.push_back(marque);
       r.position = versListe(chemin);
     }
     return r;
@@ -506,7 +510,7 @@ private:
       Alo* sans = sansCurseur(args[k], chemin, marque);
       if (marque != nullptr) {
         args[k] = sans;
-        return CreerExpressionTelleQuelle(e->Operateur(), e->OperInfos(), versListe(args), e->Dev());
+        return CreerExpression(e->Operateur(), e->OperInfos(), versListe(args), e->Dev());
       }
       chemin.resize(taille);
     }

@@ -212,6 +212,19 @@ Alo* faireDate(const FormeDate& f) {
   return date(n[0], n[1], n[2]);
 }
 
+// The writer's forms hold a digit in every part: "¤" alone, or "¤1//2",
+// stays a string.
+bool partiesCompletes(const std::string& t) {
+  if (t.size() < 2) return false;
+  bool chiffre = false;
+  for (size_t i = 1; i < t.size(); ++i) {
+    bool c = t[i] >= '0' && t[i] <= '9';
+    if (!c && !chiffre) return false;
+    chiffre = c;
+  }
+  return chiffre;
+}
+
 // A string, or the date or moment that its marker announces. `debut` is the
 // position of the opening double quote.
 Alo* valeurDeChaine(const std::string& t, size_t debut) {
@@ -224,10 +237,10 @@ Alo* valeurDeChaine(const std::string& t, size_t debut) {
     if (f.separateur == ':') return moment(f.nombres[0], f.nombres[1], f.nombres[2]);
     return faireDate(f);
   case marqueDateEcrite:
-    if (analyserDate(t, f) && !f.deborde && f.separateur == '/') return faireDate(f);
+    if (partiesCompletes(t) && analyserDate(t, f) && !f.deborde && f.separateur == '/') return faireDate(f);
     break;
   case marqueMomentEcrit:
-    if (analyserDate(t, f) && !f.deborde && f.separateur == ':' && f.combien == 3)
+    if (partiesCompletes(t) && analyserDate(t, f) && !f.deborde && f.separateur == ':' && f.combien == 3)
       return moment(f.nombres[0], f.nombres[1], f.nombres[2]);
     break;
   default:
@@ -422,6 +435,17 @@ liste* lireFichierListe(const std::string& chemin, bool montrer) {
     throw;
   } catch (...) {
     valeurs.liberer();
+    throw;
+  }
+}
+
+void lireFichierChaqueValeur(const std::string& chemin, bool montrer, const std::function<void(Alo*)>& traiter) {
+  Session session;
+  try {
+    session.commencerFichier(ouvrir(chemin), chemin);
+    while (sauterEspaces(false)) traiter(lireValeur(1));
+  } catch (const erreur_gene& e) {
+    echec(e, montrer);
     throw;
   }
 }

@@ -24,6 +24,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "alo.h"
@@ -62,6 +63,10 @@ Alo* lireFichier(const std::string& chemin, bool montrer);
 // Every value of a file, in order, in a new list. On error the partial list
 // is released, and the error is composed, shown and raised as above.
 liste* lireFichierListe(const std::string& chemin, bool montrer);
+// Reads the values of a file one after the other and hands each to
+// `traiter` while the file is still open, so that an error it raises
+// carries the file's line; errors are composed, shown and raised as above.
+void lireFichierChaqueValeur(const std::string& chemin, bool montrer, const std::function<void(Alo*)>& traiter);
 // One value read from a string; null for a text that is blank. What follows
 // the first value is ignored. On error the composed message is stored (not
 // shown) and the error raised again.

@@ -1,0 +1,26 @@
+#include "noyau.h"
+
+#include "demarrage.h"
+#include "expression.h"
+#include "installation.h"
+#include "lecteur.h"
+#include "liste.h"
+#include "nombres.h"
+#include "operateurs.h"
+#include "parseur.h"
+#include "symboles_predefinis.h"
+
+namespace {
+liste* zeroDevant = nullptr;
+}
+
+void preparerNoyau() {
+  // the list (0 devant) of the preferences
+  zeroDevant = liste2(entier(0), sym::devant);
+  rendrePermanent(zeroDevant);
+  preparerExpressions();
+  creerOperateursNoyau();
+  analyserExpressionCrochet = [](const std::string& texte) { return AnalyserTexte(texte, true).expression; };
+}
+
+void chargerOperateurs() { LireOperateurs(cheminsInstallation.dossierAlgebre + "/operateurs.tav"); }
