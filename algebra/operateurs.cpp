@@ -31,6 +31,7 @@ struct TablesJetons {
   bool aJour = false;
 };
 TablesJetons jetons;
+std::vector<Alo*> definis;
 
 std::string sansBlancs(const std::string& s) {
   size_t debut = s.find_first_not_of(' ');
@@ -173,6 +174,7 @@ Alo* DefinirOperateur(Alo* d) {
   if (sorte == nullptr) put_prop(d, sym::operateur, sym::sorteDe);
   rendrePermanent(d);
   SetProprietes(nom, d);
+  if (std::find(definis.begin(), definis.end(), nom) == definis.end()) definis.push_back(nom);
   if (r != 0) {
     if (r == -1) put_prop(d, entier(0), sym::arite);
     put_prop(d, calculerPositionnement(d), sym::positionnement);
@@ -227,6 +229,8 @@ void DefinirHierarchie(Alo* d) {
 }
 
 // ---------------------------------------------------------------- queries
+
+const std::vector<Alo*>& operateursDefinis() { return definis; }
 
 Alo* operateurDe(Alo* x) {
   if (x != nullptr && x->EstExpression()) return x->Operateur();

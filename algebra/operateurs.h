@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "alo.h"
 
@@ -15,6 +16,9 @@ Alo* DefinirOperateur(Alo* description);
 void DefinirHierarchie(Alo* description);
 // Reads every descriptor and hierarchy of a file; any fault is fatal.
 void LireOperateurs(const std::string& chemin);
+
+// Every operator defined so far, in order of (first) definition.
+const std::vector<Alo*>& operateursDefinis();
 
 // The hierarchy, the built-in descriptors and the constant expressions made
 // before the operator table is read (start-up step 8).

@@ -31,3 +31,10 @@ int commandeRead(const Arguments& arguments);
 int commandeTexte(const Arguments& arguments);
 // paths: every installation path and language setting as name=value.
 int commandePaths(const Arguments& arguments);
+
+// The algebra kernel (commandes_algebre.cpp).
+// operateurs: every operator symbol defined, its name then its descriptor.
+int commandeOperateurs(const Arguments& arguments);
+// expr [--edit] [--exchange] TEXT...: one JSON line per text: stored and
+// display forms, tree, status, type, variables and (with --edit) cursor.
+int commandeExpr(const Arguments& arguments);

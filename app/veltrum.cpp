@@ -5,7 +5,7 @@
 #include <string>
 
 #include "commandes.h"
-#include "demarrage.h"
+#include "demarrage_moteurs.h"
 #include "encodage.h"
 #include "erreurs.h"
 #include "installation.h"
@@ -17,6 +17,8 @@ const Commande commandes[] = {
     {"read", "FILE | --string TEXT", "every value of a file (or of a text), written back", commandeRead},
     {"texte", "KEY...", "the localised text of each key", commandeTexte},
     {"paths", "", "the installation paths and language settings", commandePaths},
+    {"operateurs", "", "every operator defined, with its descriptor", commandeOperateurs},
+    {"expr", "[--edit] [--exchange] TEXT...", "each text read as an expression, as one JSON line", commandeExpr},
 };
 
 std::string texteUsage() {
@@ -73,8 +75,7 @@ int main(int argc, char** argv) {
 
   installerDialoguesConsole();
   try {
-    preparerMagasin();
-    if (!installer(home)) return sortieEchec;
+    if (!demarrerMoteurs(home)) return sortieEchec;
     int statut = commande->executer(arguments);
     if (statut == sortieUsage) std::fputs(texteUsage().c_str(), stderr);
     return statut;

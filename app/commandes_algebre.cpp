@@ -1,0 +1,80 @@
+// Commands on the algebra kernel: the operator table and expressions.
+#include "arbre_texte.h"
+#include "atomes.h"
+#include "commandes.h"
+#include "erreurs.h"
+#include "echange.h"
+#include "expression.h"
+#include "imprimeur.h"
+#include "json.h"
+#include "objet.h"
+#include "operateurs.h"
+#include "parseur.h"
+#include "sortie.h"
+#include "symboles_predefinis.h"
+#include "valeurs.h"
+
+int commandeOperateurs(const Arguments& arguments) {
+  if (!arguments.empty()) return signalerUsage("operateurs takes no argument");
+  // each descriptor on one line, as the writer writes it before cutting lines
+  bool relisible = reglagesMagasin.ecritureRelisible, echange = modeEchange.ecriture;
+  reglagesMagasin.ecritureRelisible = modeEchange.ecriture = true;
+  std::string sortie;
+  for (Alo* o : operateursDefinis()) sortie += texteAtome(o) + " " + versTexte(objetDe(o, "operateurs")) + "\n";
+  reglagesMagasin.ecritureRelisible = relisible;
+  modeEchange.ecriture = echange;
+  ecrireSortie(sortie);
+  return sortieReussie;
+}
+
+namespace {
+
+std::string ligneExpression(const ResultatAnalyse& r, bool avecCurseur) {
+  Alo* e = r.expression;
+  std::vector<std::string> variables;
+  for (Alo* v : versVecteur(e->Variables())) variables.push_back(texteAtome(v->Arguments()));
+  std::string curseur = avecCurseur ? chaineJson(versTexte(r.position)) : "null";
+  return "{\"stored\":" + chaineJson(ExpToStr(e)) + ",\"display\":" + chaineJson(TexteAffichage(e)) +
+         ",\"tree\":" + chaineJson(texteArbre(e)) + ",\"status\":" + chaineJson(versTexte(e->Statut())) +
+         ",\"type\":" + chaineJson(versTexte(e->TypeValeur())) + ",\"variables\":" + tableauJson(variables) +
+         ",\"cursor\":" + curseur + "}\n";
+}
+
+} // namespace
+
+int commandeExpr(const Arguments& arguments) {
+  bool edition = false, echange = false;
+  size_t i = 0;
+  for (; i < arguments.size() && arguments[i].rfind("--", 0) == 0; ++i) {
+    if (arguments[i] == "--edit")
+      edition = true;
+    else if (arguments[i] == "--exchange")
+      echange = true;
+    else
+      return signalerUsage("unknown option: " + arguments[i]);
+  }
+  if (i == arguments.size()) return signalerUsage("expr needs at least one text");
+  for (; i < arguments.size(); ++i) {
+    ResultatAnalyse r;
+    try {
+      if (edition) {
+        bool avant = modeEchange.lecture;
+        modeEchange.lecture = echange;
+        try {
+          r = AnalyserTexte(arguments[i], false);
+        } catch (...) {
+          modeEchange.lecture = avant;
+          throw;
+        }
+        modeEchange.lecture = avant;
+      } else {
+        r.expression = ExpressionDeTexte(arguments[i], echange);
+      }
+    } catch (const erreur_gene& e) {
+      ecrireErreur(e.message());
+      return sortieEchec;
+    }
+    ecrireSortie(ligneExpression(r, edition));
+  }
+  return sortieReussie;
+}
