@@ -87,7 +87,7 @@ void analyserFeuille(ExpNonEnt* e) {
   } else {
     // a named constant: typed by its kind's result type
     Alo* t = type::quelconque;
-    for (Alo* l = get_prop(o, sym::type_resultat); estListe(l); l = reste(l))
+    for (Alo* l = descripteurDe(o).typeResultat; estListe(l); l = reste(l))
       if (tete(l) != sym::idem) t = SupDansHierarchie(t, tete(l));
     e->typeValeur = t;
   }
@@ -155,7 +155,7 @@ void analyserNoeud(ExpNonEnt* e) {
   Alo* T = type::quelconque;
   Alo* erreurs = nullptr;
   Alo* indefinis = nullptr;
-  Alo* typesArguments = get_prop(o, sym::type_argument);
+  Alo* typesArguments = descripteurDe(o).typeArgument;
   for (size_t i = 0; i < args.size(); ++i) {
     Alo* a = args[i];
     if (a == nullptr || !a->EstExpression()) continue;
@@ -176,7 +176,7 @@ void analyserNoeud(ExpNonEnt* e) {
   }
 
   // 3. constraints
-  for (Alo* l = get_prop(o, sym::constraintes_arguments); estListe(l); l = reste(l)) {
+  for (Alo* l = descripteurDe(o).contraintes; estListe(l); l = reste(l)) {
     Alo* triple = tete(l);
     int i = valeurEntiere(tete(triple));
     if (i < 0 || static_cast<size_t>(i) >= args.size()) continue;
@@ -232,7 +232,7 @@ void analyserNoeud(ExpNonEnt* e) {
   } else {
     Alo* t = type::quelconque;
     bool idem = false;
-    for (Alo* l = get_prop(o, sym::type_resultat); estListe(l); l = reste(l)) {
+    for (Alo* l = descripteurDe(o).typeResultat; estListe(l); l = reste(l)) {
       if (tete(l) == sym::idem)
         idem = true;
       else

@@ -72,11 +72,13 @@ Alo* creerChaineDeChiffres(Alo* operInfos, Alo* arguments, bool dev) {
 // parentheses for a developed sum or product). Explicit-sign indices of a
 // product follow their factors.
 void aplatir(Alo* op, Alo*& arguments, Alo*& operInfos, bool dev) {
-  std::vector<Alo*> args = versVecteur(arguments);
   bool aFaire = false;
-  for (Alo* a : args)
-    if (SansCurseur(a)->EstExpression() && SansCurseur(a)->Operateur() == op) aFaire = true;
+  for (Alo* l = arguments; estListe(l) && !aFaire; l = reste(l)) {
+    Alo* a = SansCurseur(tete(l));
+    aFaire = a != nullptr && a->EstExpression() && a->Operateur() == op;
+  }
   if (!aFaire) return;
+  std::vector<Alo*> args = versVecteur(arguments);
   bool produit = op == op::multiplier;
   std::vector<Alo*> resultat;
   std::vector<int> signes;
@@ -232,15 +234,23 @@ Alo* creer(Alo* op, Alo* operInfos, Alo* arguments, bool dev, bool telleQuelle) 
     if (nombre && reste(arguments) == nullptr) return entierNegatif(tete(arguments));
   }
   if (!telleQuelle && estListe(arguments)) {
-    bool change = false;
-    std::vector<Alo*> args = versVecteur(arguments);
-    for (Alo*& a : args) {
+    // leading digit leaves become the equal integers (symbols are passed over)
+    bool aChiffre = false;
+    for (Alo* l = arguments; estListe(l) && !aChiffre; l = reste(l)) {
+      Alo* a = tete(l);
       if (estSymbole(a)) continue;
       if (!estChiffre(a)) break;
-      a = a->Arguments();
-      change = true;
+      aChiffre = true;
     }
-    if (change) arguments = versListe(args);
+    if (aChiffre) {
+      std::vector<Alo*> args = versVecteur(arguments);
+      for (Alo*& a : args) {
+        if (estSymbole(a)) continue;
+        if (!estChiffre(a)) break;
+        a = a->Arguments();
+      }
+      arguments = versListe(args);
+    }
   }
   int classe = classePourArite(r);
   if (classe == 3 && longueur(arguments) == 1 && !estBloc(op)) return tete(arguments);

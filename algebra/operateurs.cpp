@@ -82,7 +82,7 @@ bool egauxSansCasse(const std::string& texte, size_t debut, const std::string& m
   return true;
 }
 
-int niveauDe(Alo* s) {
+int niveauLu(Alo* s) {
   Alo* n = get_prop(s, sym::niveau);
   return estEntier(n) ? valeurEntiere(n) : -1;
 }
@@ -128,7 +128,52 @@ Alo* calculerPositionnement(Alo* d) {
   erreurLecture("### Opérateur mal défini : " + versTexte(nom) + "\r" + messages);
 }
 
+CacheSymbole* cacheDe(Alo* s) {
+  auto* symbole = static_cast<alo::symbole*>(s);
+  if (symbole->cacheNoyau == nullptr) symbole->cacheNoyau = new CacheSymbole;
+  return static_cast<CacheSymbole*>(symbole->cacheNoyau);
+}
+
+void oublierCache(Alo* s) {
+  if (!estSymbole(s)) return;
+  CacheSymbole* c = cacheDe(s);
+  c->descripteurLu = false;
+  c->typeLu = false;
+}
+
+Descripteur lireDescripteur(Alo* o) {
+  Descripteur d;
+  Alo* a = get_prop(o, sym::arite);
+  d.arite = estEntier(a) ? valeurEntiere(a) : 99;
+  d.priorite = valeurEntiere(get_prop(o, sym::priorite));
+  d.bloc = get_prop(o, champ::forme_2D) == champ::bloc;
+  d.blocSansBord = get_prop(o, champ::bloc_sans_bord) == sym::vrai;
+  d.absorption = get_prop(o, champ::forme_2D_absorption);
+  d.positionnement = get_prop(o, sym::positionnement);
+  d.prefixe = get_prop(o, sym::prefixe) != nullptr;
+  d.nonUnique = get_prop(o, sym::nonUnique) != nullptr;
+  d.typesinus = get_prop(o, sym::typesinus) != nullptr;
+  d.aCalculer = get_prop(o, champ::ACalculer) != nullptr;
+  d.typeArgument = get_prop(o, sym::type_argument);
+  d.typeResultat = get_prop(o, sym::type_resultat);
+  d.resultatBooleen = membre(type::booleen, d.typeResultat) != nullptr;
+  d.contraintes = get_prop(o, sym::constraintes_arguments);
+  return d;
+}
+
 } // namespace
+
+const Descripteur& descripteurLent(Alo* o) {
+  static const Descripteur vide;
+  o = operateurDe(o);
+  if (!estSymbole(o)) return vide;
+  CacheSymbole* c = cacheDe(o);
+  if (!c->descripteurLu) {
+    c->descripteur = lireDescripteur(o);
+    c->descripteurLu = true;
+  }
+  return c->descripteur;
+}
 
 // ------------------------------------------------------------ descriptors
 
@@ -174,6 +219,7 @@ Alo* DefinirOperateur(Alo* d) {
   if (sorte == nullptr) put_prop(d, sym::operateur, sym::sorteDe);
   rendrePermanent(d);
   SetProprietes(nom, d);
+  oublierCache(nom);
   if (std::find(definis.begin(), definis.end(), nom) == definis.end()) definis.push_back(nom);
   if (r != 0) {
     if (r == -1) put_prop(d, entier(0), sym::arite);
@@ -183,6 +229,7 @@ Alo* DefinirOperateur(Alo* d) {
     Alo* constante = CreerFeuille(get_prop(d, sym::sorteDe), nom, valeurEntiere(code));
     put_prop(nom, constante, sym::valeur);
   }
+  oublierCache(nom);
   if (!texteChamp(d, sym::lu).empty()) {
     if (std::find(jetons.lisibles.begin(), jetons.lisibles.end(), nom) == jetons.lisibles.end())
       jetons.lisibles.push_back(nom);
@@ -217,7 +264,7 @@ void DefinirHierarchie(Alo* d) {
     if (get_prop(precedent, sym::niveau) == nullptr) echec("début d'échelle inconnu");
     for (Alo* c = reste(chaine); estListe(c); c = reste(c)) {
       Alo* s = symboleDe(tete(c), "élément de hiérarchie");
-      put_prop(s, entier(niveauDe(precedent) + 1), sym::niveau);
+      put_prop(s, entier(niveauLu(precedent) + 1), sym::niveau);
       put_prop(s, precedent, sym::pere);
       precedent = s;
     }
@@ -226,9 +273,35 @@ void DefinirHierarchie(Alo* d) {
     put_prop(symboleDe(tete(a), "valeur abstraite de hiérarchie"), sym::vrai, champ::Abstrait);
   if (Alo* neutre = get_prop(d, sym::neutre))
     put_prop(symboleDe(neutre, "valeur neutre de hiérarchie"), entier(1000), sym::niveau);
+  oublierTypes();
 }
 
 // ---------------------------------------------------------------- queries
+
+namespace {
+std::vector<Alo*> typesEnCache;
+
+const CacheSymbole& typeDe(Alo* s) {
+  static const CacheSymbole aucun;
+  if (!estSymbole(s)) return aucun;
+  CacheSymbole* c = cacheDe(s);
+  if (!c->typeLu) {
+    c->niveau = niveauLu(s);
+    Alo* p = get_prop(s, sym::pere);
+    c->pere = estSymbole(p) ? p : nullptr;
+    c->typeLu = true;
+    typesEnCache.push_back(s);
+  }
+  return *c;
+}
+int niveauDe(Alo* s) { return typeDe(s).niveau; }
+Alo* pereDe(Alo* s) { return typeDe(s).pere; }
+} // namespace
+
+void oublierTypes() {
+  for (Alo* s : typesEnCache) cacheDe(s)->typeLu = false;
+  typesEnCache.clear();
+}
 
 const std::vector<Alo*>& operateursDefinis() { return definis; }
 
@@ -238,11 +311,17 @@ Alo* operateurDe(Alo* x) {
 }
 
 int AriteDe(Alo* x) {
-  Alo* a = get_prop(operateurDe(x), sym::arite);
+  Alo* o = operateurDe(x);
+  if (estSymbole(o)) return descripteurDe(o).arite;
+  Alo* a = get_prop(o, sym::arite); // a description not yet defined
   return estEntier(a) ? valeurEntiere(a) : 99;
 }
 
-int PrioriteDe(Alo* x) { return valeurEntiere(get_prop(operateurDe(x), sym::priorite)); }
+int PrioriteDe(Alo* x) {
+  Alo* o = operateurDe(x);
+  if (estSymbole(o)) return descripteurDe(o).priorite;
+  return valeurEntiere(get_prop(o, sym::priorite));
+}
 
 int PrioriteExterne(Alo* x) {
   Alo* o = operateurDe(x);
@@ -250,15 +329,19 @@ int PrioriteExterne(Alo* x) {
   return PrioriteDe(o);
 }
 
-bool estBloc(Alo* o) {
-  if (o == nullptr || (o->sorte != Sorte::symbole && !o->EstExpression())) return false;
-  o = operateurDe(o);
-  return get_prop(o, champ::forme_2D) == champ::bloc;
-}
+bool estBloc(Alo* o) { return descripteurDe(o).bloc; }
+Alo* absorptionDe(Alo* o) { return descripteurDe(o).absorption; }
+Alo* positionnementDe(Alo* o) { return descripteurDe(o).positionnement; }
 
-Alo* absorptionDe(Alo* o) { return get_prop(operateurDe(o), champ::forme_2D_absorption); }
-Alo* positionnementDe(Alo* o) { return get_prop(operateurDe(o), sym::positionnement); }
-bool aPropriete(Alo* o, Alo* champ) { return get_prop(operateurDe(o), champ) != nullptr; }
+bool aPropriete(Alo* o, Alo* champ) {
+  const Descripteur& d = descripteurDe(o);
+  if (champ == sym::nonUnique) return d.nonUnique;
+  if (champ == sym::typesinus) return d.typesinus;
+  if (champ == champ::ACalculer) return d.aCalculer;
+  if (champ == sym::prefixe) return d.prefixe;
+  Alo* x = operateurDe(o);
+  return x != nullptr && get_prop(x, champ) != nullptr;
+}
 
 std::string texteOperateur(Alo* o, Alo* champ, Alo* champInter) {
   o = operateurDe(o);
@@ -276,8 +359,8 @@ Alo* SupDansHierarchie(Alo* a, Alo* b) {
     if (nb == 1000) return a;
     if (a == b) return a;
     if (na < 0 || nb < 0) return type::ListeValeurGen;
-    if (na >= nb) a = get_prop(a, sym::pere);
-    if (nb >= na) b = get_prop(b, sym::pere);
+    if (na >= nb) a = pereDe(a);
+    if (nb >= na) b = pereDe(b);
     if (a == nullptr || b == nullptr) return type::ListeValeurGen;
   }
   return type::ListeValeurGen;
@@ -290,7 +373,7 @@ bool EstSousType(Alo* a, Alo* b) {
   while (a != nullptr) {
     if (a == b) return true;
     if (niveauDe(a) <= nb) return false;
-    a = get_prop(a, sym::pere);
+    a = pereDe(a);
   }
   return false;
 }

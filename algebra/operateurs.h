@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "alo.h"
+#include "symbole.h"
 
 // Checks one descriptor and makes it the property set of its name symbol.
 // Gives the name symbol; raises "### Opérateur mal défini : " with every
@@ -34,6 +35,8 @@ int PrioriteExterne(Alo* x);
 Alo* operateurDe(Alo* x);
 
 Alo* SupDansHierarchie(Alo* a, Alo* b);
+// Forgets the cached levels of the hierarchy (after one is (re)defined).
+void oublierTypes();
 bool EstSousType(Alo* a, Alo* b);
 
 // The operator whose text is found at the 1-based `position` of `texte`,
@@ -44,6 +47,43 @@ Alo* OperateurPourTexte(const std::string& texte, int position, bool echange, in
 Alo* OperateurFinissantEn(const std::string& texte, int position);
 // The operator named by a text typed in the tree editor, or null.
 Alo* OperateurDeTexte(const std::string& texte);
+
+// The fields of a descriptor the kernel reads on every construction, cached
+// on the operator symbol and refreshed when the operator is (re)defined.
+struct Descripteur {
+  int arite = 99;
+  int priorite = 0;
+  bool bloc = false;
+  bool blocSansBord = false;
+  Alo* absorption = nullptr;
+  Alo* positionnement = nullptr;
+  bool prefixe = false; // has a prefix text
+  bool nonUnique = false;
+  bool typesinus = false;
+  bool aCalculer = false;
+  bool resultatBooleen = false; // `type_resultat` holds `booleen`
+  Alo* typeArgument = nullptr;
+  Alo* typeResultat = nullptr;
+  Alo* contraintes = nullptr;
+};
+// The cached view of a symbol: its operator descriptor and its place in the
+// hierarchy of value types (kept in the symbol's `cacheNoyau`).
+struct CacheSymbole {
+  Descripteur descripteur;
+  bool descripteurLu = false;
+  int niveau = -1;
+  Alo* pere = nullptr;
+  bool typeLu = false;
+};
+const Descripteur& descripteurLent(Alo* op);
+// The descriptor of an operator symbol or of an expression's operator.
+inline const Descripteur& descripteurDe(Alo* op) {
+  if (op != nullptr && op->sorte == Sorte::symbole) {
+    auto* c = static_cast<CacheSymbole*>(static_cast<alo::symbole*>(op)->cacheNoyau);
+    if (c != nullptr && c->descripteurLu) return c->descripteur;
+  }
+  return descripteurLent(op);
+}
 
 // Descriptor fields, read through one place.
 bool estBloc(Alo* op);                 // drawn as a two-dimensional block

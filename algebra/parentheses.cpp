@@ -63,24 +63,21 @@ bool ParenthesesNecessaires(Alo* opr, Alo* p, Alo* a, Alo* n) {
   if (a == nullptr || !a->EstExpression()) return false;
   if (opr == op::ouvrante || opr == op::fermante) return false;
   Alo* oa = a->Operateur();
-  if (opr == op::puissance && get_prop(oa, champ::bloc_sans_bord) == sym::vrai) return true;
+  const Descripteur& dOp = descripteurDe(opr);
+  const Descripteur& dA = descripteurDe(oa);
+  if (opr == op::puissance && dA.blocSansBord) return true;
 
   bool premier = p == nullptr, dernier = n == nullptr;
-  Alo* posOp = positionnementDe(opr);
-  Alo* posA = positionnementDe(oa);
-  bool blocA = estBloc(oa);
-  bool candidat = (!blocA || absorptionDe(oa) != nullptr) && posA != sym::encadrant;
+  bool candidat = (!dA.bloc || dA.absorption != nullptr) && dA.positionnement != sym::encadrant;
   if (candidat) {
-    if (estBloc(opr)) {
-      Alo* absorption = absorptionDe(opr);
-      candidat = (premier && absorption == sym::gauche) || (dernier && absorption == sym::droite);
-    } else {
-      candidat = posOp != sym::encadrant;
-    }
+    if (dOp.bloc)
+      candidat = (premier && dOp.absorption == sym::gauche) || (dernier && dOp.absorption == sym::droite);
+    else
+      candidat = dOp.positionnement != sym::encadrant;
   }
   if (!candidat) return false;
 
-  int d = PrioriteDe(opr), e = PrioriteDe(a), h = PrioriteDe(op::multiplier);
+  int d = dOp.priorite, e = dA.priorite, h = descripteurDe(op::multiplier).priorite;
   if (opr == op::multiplier && n != nullptr && e == h + 1 && estFeuille(derniereFeuille(a)) &&
       estFeuille(premiereFeuille(n)))
     return true;
@@ -91,6 +88,8 @@ bool ParenthesesNecessaires(Alo* opr, Alo* p, Alo* a, Alo* n) {
   }
   if (d == e && opr != op::nat) return true;
   if (opr == op::moins || oa == op::moins) return d >= e;
+  Alo* posOp = dOp.positionnement;
+  Alo* posA = dA.positionnement;
   if (posOp == sym::prefixe || posOp == sym::postfixe) {
     if (posA == posOp) return false;
     return d >= e;
@@ -102,72 +101,76 @@ bool ParenthesesNecessaires(Alo* opr, Alo* p, Alo* a, Alo* n) {
   return false;
 }
 
-Alo* normaliserParentheses(Alo* opr, Alo* arguments) {
-  std::vector<Alo*> args;
-  for (Alo* l = arguments; estListe(l); l = reste(l)) args.push_back(tete(l));
-  bool change = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    Alo* x = args[i];
-    if (x == nullptr || !x->EstExpression()) continue;
-    Alo* p = i > 0 ? interieur(args[i - 1]) : nullptr;
-    Alo* n = i + 1 < args.size() ? interieur(args[i + 1]) : nullptr;
-    bool necessaire = ParenthesesNecessaires(opr, p, interieur(x), n);
-    // the parenthese this argument carries, under its cursor wrappers
-    std::vector<Alo*> enveloppes;
-    Alo* s = x;
-    while (estEnveloppe(s)) {
-      enveloppes.push_back(s);
-      s = Argument(s, 0);
-    }
-    Alo* nouveau = s;
-    if (estParenthese(s)) {
-      Alo* marque = s->OperInfos();
-      if (necessaire && marque != sym::vrai)
-        nouveau = CreerExpressionTelleQuelle(op::parenthese, sym::vrai, s->Arguments(), s->Dev());
-      else if (!necessaire && marque == sym::vrai)
-        nouveau = CreerExpressionTelleQuelle(op::parenthese, nullptr, s->Arguments(), s->Dev());
-    } else if (necessaire) {
-      nouveau = CreerExpressionTelleQuelle(op::parenthese, sym::vrai, liste1(s), false);
-    }
-    if (nouveau == s) continue;
-    for (auto it = enveloppes.rbegin(); it != enveloppes.rend(); ++it)
-      nouveau = CreerExpressionTelleQuelle((*it)->Operateur(), (*it)->OperInfos(), liste1(nouveau), (*it)->Dev());
-    args[i] = nouveau;
-    change = true;
+namespace {
+// The argument with its required parenthesis present and marked `vrai`, or
+// its superfluous one marked null; the argument itself when nothing changes.
+Alo* argumentNormalise(Alo* opr, Alo* p, Alo* x, Alo* n) {
+  bool necessaire = ParenthesesNecessaires(opr, p, interieur(x), n);
+  Alo* s = x;
+  while (estEnveloppe(s)) s = Argument(s, 0);
+  Alo* nouveau = s;
+  if (estParenthese(s)) {
+    Alo* marque = s->OperInfos();
+    if (necessaire && marque != sym::vrai)
+      nouveau = CreerExpressionTelleQuelle(op::parenthese, sym::vrai, s->Arguments(), s->Dev());
+    else if (!necessaire && marque == sym::vrai)
+      nouveau = CreerExpressionTelleQuelle(op::parenthese, nullptr, s->Arguments(), s->Dev());
+  } else if (necessaire) {
+    nouveau = CreerExpressionTelleQuelle(op::parenthese, sym::vrai, liste1(s), false);
   }
-  if (!change) return arguments;
-  liste* r = nullptr;
-  for (auto it = args.rbegin(); it != args.rend(); ++it) r = cons(*it, r);
-  return r;
+  if (nouveau == s) return x;
+  // the cursor wrappers go back around the new argument
+  std::vector<Alo*> enveloppes;
+  for (Alo* e = x; estEnveloppe(e); e = Argument(e, 0)) enveloppes.push_back(e);
+  for (auto it = enveloppes.rbegin(); it != enveloppes.rend(); ++it)
+    nouveau = CreerExpressionTelleQuelle((*it)->Operateur(), (*it)->OperInfos(), liste1(nouveau), (*it)->Dev());
+  return nouveau;
+}
+} // namespace
+
+Alo* normaliserParentheses(Alo* opr, Alo* arguments) {
+  std::vector<Alo*> args; // filled only once an argument changes
+  Alo* precedent = nullptr;
+  int i = 0;
+  for (Alo* l = arguments; estListe(l); l = reste(l), ++i) {
+    Alo* x = tete(l);
+    Alo* suivant = reste(l) == nullptr ? nullptr : interieur(tete(reste(l)));
+    Alo* nouveau = x == nullptr || !x->EstExpression() ? x : argumentNormalise(opr, precedent, x, suivant);
+    if (nouveau != x && args.empty()) {
+      args = versVecteur(arguments);
+    }
+    if (!args.empty()) args[i] = nouveau;
+    precedent = x == nullptr || !x->EstExpression() ? nullptr : interieur(x);
+  }
+  return args.empty() ? arguments : versListe(args);
 }
 
 Alo* signesExplicites(Alo* arguments, Alo* operInfos) {
-  std::vector<bool> signe;
-  std::vector<Alo*> args;
-  for (Alo* l = arguments; estListe(l); l = reste(l)) args.push_back(tete(l));
-  signe.assign(args.size(), false);
+  int n = longueur(arguments);
+  std::vector<char> signe(static_cast<size_t>(n), 0);
   for (Alo* l = operInfos; estListe(l); l = reste(l)) {
     int i = valeurEntiere(tete(l));
-    if (i >= 0 && static_cast<size_t>(i) < args.size()) signe[i] = true;
+    if (i >= 0 && i < n) signe[i] = 1;
   }
-  for (size_t i = 0; i < args.size(); ++i) {
-    Alo* a = args[i];
-    if (i > 0) {
-      Alo* avant = args[i - 1];
-      bool curseurEntre = (estNoeud(avant) && avant->Operateur() == op::curseur && avant->OperInfos() == sym::derriere) ||
-                          (estNoeud(a) && a->Operateur() == op::curseur && a->OperInfos() == sym::devant);
-      if (curseurEntre) {
-        if (estNaturel(derniereFeuille(SansCurseur(avant))) && estNaturel(premiereFeuille(SansCurseur(a))))
-          signe[i] = true;
-        continue;
-      }
+  Alo* avant = nullptr;
+  int i = 0;
+  for (Alo* l = arguments; estListe(l); l = reste(l), ++i) {
+    Alo* a = tete(l);
+    bool curseurEntre =
+        i > 0 && ((estNoeud(avant) && avant->Operateur() == op::curseur && avant->OperInfos() == sym::derriere) ||
+                  (estNoeud(a) && a->Operateur() == op::curseur && a->OperInfos() == sym::devant));
+    if (curseurEntre) {
+      if (estNaturel(derniereFeuille(SansCurseur(avant))) && estNaturel(premiereFeuille(SansCurseur(a)))) signe[i] = 1;
+    } else {
+      Alo* f = premiereFeuille(SansCurseur(a));
+      if (f == op::diviser || estNaturel(f) || (f != nullptr && f->EstExpression() && f->Operateur() == op::diviser))
+        signe[i] = 1;
     }
-    Alo* f = premiereFeuille(SansCurseur(a));
-    if (f == op::diviser || estNaturel(f) || (f != nullptr && f->EstExpression() && f->Operateur() == op::diviser))
-      signe[i] = true;
+    avant = a;
   }
+  // the given list is kept when it already says it all
   liste* r = nullptr;
-  for (size_t i = args.size(); i-- > 0;)
-    if (signe[i]) r = cons(entier(static_cast<int32_t>(i)), r);
+  for (int k = n; k-- > 0;)
+    if (signe[k]) r = cons(entier(k), r);
   return r;
 }

@@ -309,7 +309,7 @@ private:
     depilerACeNiveau(o);
     Alo* empile = o == op::plusImplicite ? op::plus : o;
     empilerOperateur({empile, r, texteErreur, dev, false});
-    bool relation = membre(type::booleen, get_prop(o, sym::type_resultat)) != nullptr;
+    bool relation = descripteurDe(o).resultatBooleen;
     etat_ = (relation || o == op::plusImplicite) ? Etat::debut : Etat::operateur;
   }
 

@@ -17,6 +17,9 @@ public:
   FonctionPredefinie fonction = nullptr;
   std::string cle; // the lower-cased name
   std::string nom; // the name as first interned
+  // The algebra kernel's cached view of the symbol as an operator or a type
+  // (owned and kept up to date by the kernel).
+  void* cacheNoyau = nullptr;
 
   symbole() : AloAvecProp(Sorte::symbole) {}
   const char* NomClasse() const override { return "symbole"; }
