@@ -1,4 +1,10 @@
 #include <cmath>
+#include <fstream>
+
+#include "ecrivain.h"
+#include "lecteur.h"
+#include "memoire.h"
+#include "operateurs.h"
 
 #include "numerique.h"
 #include "objet.h"
@@ -162,6 +168,60 @@ TEST(Expressions, verifierContrainte) {
   EXPECT_TRUE(VerifierContrainte(E(0), sym::positif_ou_nul));
   EXPECT_FALSE(VerifierContrainte(E(-2), sym::positif_ou_nul));
   EXPECT_EQ(messageErreur([] { VerifierContrainte(E(1), S("bizarre")); }), "contrainte inconnue");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Expressions, noeudsNonUniquesJamaisPartages) {
+  Alo* a = N(op::etape, {V("a"), V("b")});
+  Alo* b = N(op::etape, {V("a"), V("b")});
+  EXPECT_NE(a, b);
+  EXPECT_EQ(texte(a->TypeValeur()), "raisonnement");
+  RemplacerArgument(a, 9, V("z"));
+  EXPECT_EQ(texteArbre(a), "etape(a,b,\"\",z)") << "a step is padded to four arguments, the index clamped";
+}
+
+TEST(Expressions, purgerLibereLesNoeudsDurablesSeulement) {
+  Alo* permanent = N(op::plus, {V("p1"), V("p2")});
+  size_t avant = compteursExpressions.vivants[3];
+  {
+    EnModeNormal normal;
+    Alo* durable = N(op::plus, {V("d1"), V("d2")});
+    EXPECT_EQ(durable->Zref(), niveauDurable);
+    EXPECT_EQ(compteursExpressions.vivants[3], avant + 1);
+    PurgerExpressions(niveauDurable);
+  }
+  EXPECT_EQ(compteursExpressions.vivants[3], avant);
+  EXPECT_EQ(N(op::plus, {V("p1"), V("p2")}), permanent) << "permanent nodes stay shared";
+}
+
+TEST(Expressions, evalExpAppelleLaFonctionDeLOperateur) {
+  DefinirOperateur(lireTexte("{[nom opTestCalcul] [arite 2] [priorite 8] [infixe \"#+\"] [lu \"#+\"] [ACalculer vrai]}"));
+  definirFonction(S("opTestCalcul"), [](Alo* args) { return sommeNombres(args); }, "somme");
+  Alo* e = N(op::plus, {V("x"), N(S("opTestCalcul"), {E(3), E(4)})});
+  EXPECT_EQ(texteArbre(EvalExp(e)), "plus(x,7)");
+  EXPECT_EQ(EvalExp(V("x")), V("x"));
+  EXPECT_EQ(messageErreur([] { EvalExp(C("t")); }), "EvalExp, ee n'est pas une Expr");
+  DefinirOperateur(lireTexte("{[nom opTestSansFonction] [arite 1] [priorite 8] [prefixe \"#!\"] [lu \"#!\"] [ACalculer vrai]}"));
+  EXPECT_EQ(messageErreur([] { EvalExp(N(S("opTestSansFonction"), {E(1)})); }),
+            "opérateur à évaluer sans fonction associée");
+}
+
+TEST(Expressions, lesFichiersLisentEtEcriventLesExpressions) {
+  std::string chemin = testing::TempDir() + "expressions.tav";
+  {
+    std::ofstream f(chemin);
+    f << "{[enonce <<x{@^[2]}+\n2x>>] [liste (<<a-b>> <<\"t\">> 3)]} ; comment\n";
+  }
+  Alo* o = lireFichier(chemin, false);
+  EXPECT_EQ(get_prop(o, S("enonce")), lit("x^2+2x")) << "an expression over two lines reads as one text";
+  EXPECT_EQ(texteArbre(tete(get_prop(o, S("liste")))), "plus(a,moins(b))");
+  ASSERT_TRUE(ecrireFichier("", o, chemin));
+  Alo* relu = lireFichier(chemin, false);
+  EXPECT_EQ(get_prop(relu, S("enonce")), get_prop(o, S("enonce")));
+  EXPECT_EQ(ecrit(get_prop(relu, S("liste"))), "(<<a-b>> <<\"t\">> 3)");
 }
 
 } // namespace
