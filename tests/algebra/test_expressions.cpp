@@ -198,7 +198,7 @@ TEST(Expressions, purgerLibereLesNoeudsDurablesSeulement) {
 }
 
 TEST(Expressions, evalExpAppelleLaFonctionDeLOperateur) {
-  DefinirOperateur(lireTexte("{[nom opTestCalcul] [arite 2] [priorite 8] [infixe \"#+\"] [lu \"#+\"] [ACalculer vrai]}"));
+  DefinirOperateur(lireTexte("{[nom opTestCalcul] [arite 2] [priorite 20] [infixe \"#+\"] [lu \"#+\"] [ACalculer vrai]}"));
   definirFonction(S("opTestCalcul"), [](Alo* args) { return sommeNombres(args); }, "somme");
   Alo* e = N(op::plus, {V("x"), N(S("opTestCalcul"), {E(3), E(4)})});
   EXPECT_EQ(texteArbre(EvalExp(e)), "plus(x,7)");
