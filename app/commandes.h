@@ -38,3 +38,9 @@ int commandeOperateurs(const Arguments& arguments);
 // expr [--edit] [--exchange] TEXT...: one JSON line per text: stored and
 // display forms, tree, status, type, variables and (with --edit) cursor.
 int commandeExpr(const Arguments& arguments);
+
+// Syntax verification (commandes_verification.cpp).
+// check [--missing] TEXT: one line per fault of the expression, its position,
+// a tab and its message (missing arguments with --missing), then the line
+// "bienFormee=true|false convertible=true|false".
+int commandeCheck(const Arguments& arguments);

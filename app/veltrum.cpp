@@ -19,6 +19,7 @@ const Commande commandes[] = {
     {"paths", "", "the installation paths and language settings", commandePaths},
     {"operateurs", "", "every operator defined, with its descriptor", commandeOperateurs},
     {"expr", "[--edit] [--exchange] TEXT...", "each text read as an expression, as one JSON line", commandeExpr},
+    {"check", "[--missing] TEXT", "the syntax faults of an expression, one per line", commandeCheck},
 };
 
 std::string texteUsage() {
