@@ -51,12 +51,12 @@ const std::vector<CasTexte> casTextes = {
     {",5", true, {{"(0)", "UnArgumentManquant"}}, false, true},
     // an empty erroneous operator counts as a missing argument, not as an
     // erroneous one
-    {"a+_#0_", true, {{"(1 0)", "UnArgumentManquant"}}, false, true},
-    {"a+_#0_", false, {{"(1)", "ErreurDeSyntaxe"}}, false, true},
+    {"a+_#0_", true, {{"(1)", "UnArgumentManquant"}}, false, true},
+    {"a+_#0_", false, {{"()", "ErreurDeSyntaxe"}}, false, true},
     // erroneous operators
     {"a_#n#_b", false, {{"()", "PasOperateur", "#"}}, false, false},
     {"_#0xyz_", false, {{"()", "FeuilleIncorrecte", "xyz"}}, false, false},
-    {"a+_#0x_", false, {{"(1 0)", "FeuilleIncorrecte", "x"}}, false, false},
+    {"a+_#0x_", false, {{"(1)", "FeuilleIncorrecte", "x"}}, false, false},
     {"a_#n_b", false, {{"()", "OperateurAbsent"}}, false, false},
     // a text naming an operator is checked against that operator's arity
     {"_#1+_(a)", false, {{"()", "AuMoinsDeuxExpressions", "\"+\""}}, false, false},
@@ -124,7 +124,7 @@ TEST(VerificationSyntaxe, fautesDesArbresConstruits) {
       {"minus with two", [&] { return N(op::moins, {a, b}); }, {}, true},
       {"difference with one", [&] { return N(op::Dif, {a}); }, {}, true},
       {"difference with three", [&] { return N(op::Dif, {a, b, c}); },
-       {{"()", "PorteSurUneOuDeuxExpressions", "\"-\""}}, false},
+       {{"()", "PorteSurUneOuDeuxExpressions", "\"dif\""}}, false},
       {"arity fault below", [&] { return N(op::plus, {a, N(op::diviser, {b})}); },
        {{"(1)", "PorteSurDeuxExpressions", "\"/\""}}, false},
       {"variable out of the domain", [&] { return N(op::plus, {a, V("Z1")}); }, {{"(1)", "hors_domaine"}}, true},
