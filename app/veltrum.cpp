@@ -19,6 +19,8 @@ const Commande commandes[] = {
     {"paths", "", "the installation paths and language settings", commandePaths},
     {"operateurs", "", "every operator defined, with its descriptor", commandeOperateurs},
     {"expr", "[--edit] [--exchange] TEXT...", "each text read as an expression, as one JSON line", commandeExpr},
+    {"kb", "[--verbose] PROJECT.psi", "loads a knowledge-base project and writes its taxonomy", commandeKb},
+    {"types", "", "the problem types the windows offer, with their texts", commandeTypes},
 };
 
 std::string texteUsage() {
