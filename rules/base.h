@@ -47,6 +47,7 @@ void preparerMoteurRegles();
 // `instances` loses its properties (the description of a built-in,
 // `comFonction`, stays); then the predefined meta-objects, the declared
 // lists and the instances of `superClasse` and `propriete` are made again.
+// Runs in loading mode (the loads of chargement.h see to it).
 void reinitialiserBase();
 
 // The `instances` of a node; null when it has none or when they are not a
