@@ -44,3 +44,11 @@ int commandeExpr(const Arguments& arguments);
 // a tab and its message (missing arguments with --missing), then the line
 // "bienFormee=true|false convertible=true|false".
 int commandeCheck(const Arguments& arguments);
+// The knowledge bases (commandes_connaissances.cpp).
+// kb [--verbose] PROJECT.psi: loads the project as the program does and
+// writes the taxonomy from superClasse, one node per line indented by two
+// spaces per depth; --verbose writes first the console lines of the load.
+int commandeKb(const Arguments& arguments);
+// types: the problem types the windows offer, one per line: the symbol, a
+// tab, its localised text.
+int commandeTypes(const Arguments& arguments);

@@ -1,9 +1,13 @@
 #include "demarrage_moteurs.h"
 
 #include "application.h"
+#include "base.h"
+#include "chargement.h"
 #include "demarrage.h"
 #include "installation.h"
 #include "noyau.h"
+#include "sortes_documents.h"
+#include "symboles_raisonnement.h"
 
 bool demarrerMoteurs(const std::string& dossierAppli) {
   preparerMagasin();
@@ -11,6 +15,13 @@ bool demarrerMoteurs(const std::string& dossierAppli) {
   if (etatApplication.arretDemande) return false;
   preparerNoyau();
   if (etatApplication.arretDemande) return false;
+  preparerMoteurRegles();
   chargerOperateurs();
+  if (etatApplication.arretDemande) return false;
+  creerSymbolesRaisonnement();
+  lireSortesDocuments();
+  chargerProjetParDefaut();
+  // everything made so far is permanent; what follows is not
+  modeNormal();
   return !etatApplication.arretDemande;
 }

@@ -20,6 +20,8 @@ const Commande commandes[] = {
     {"operateurs", "", "every operator defined, with its descriptor", commandeOperateurs},
     {"expr", "[--edit] [--exchange] TEXT...", "each text read as an expression, as one JSON line", commandeExpr},
     {"check", "[--missing] TEXT", "the syntax faults of an expression, one per line", commandeCheck},
+    {"kb", "[--verbose] PROJECT.psi", "loads a knowledge-base project and writes its taxonomy", commandeKb},
+    {"types", "", "the problem types the windows offer, with their texts", commandeTypes},
 };
 
 std::string texteUsage() {

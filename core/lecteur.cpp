@@ -443,7 +443,10 @@ void lireFichierChaqueValeur(const std::string& chemin, bool montrer, const std:
   Session session;
   try {
     session.commencerFichier(ouvrir(chemin), chemin);
-    while (sauterEspaces(false)) traiter(lireValeur(1));
+    while (sauterEspaces(false)) {
+      etatLecteur.ligneValeur = etatLecteur.numeroLigne;
+      traiter(lireValeur(1));
+    }
   } catch (const erreur_gene& e) {
     echec(e, montrer);
     throw;

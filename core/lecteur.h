@@ -39,6 +39,7 @@ struct EtatLecteur {
   size_t pos = 1;         // position (from 1) of the next character of `ligne`
   size_t fin = 0;         // position of the last significant character (comments cut)
   int numeroLigne = 0;    // lines read so far: the current line's number
+  int ligneValeur = 0;    // the line where the value handed to `lireFichierChaqueValeur` began
   std::string message;    // the first error of this read (with its marked line), then the composed message
   std::string contexte;   // the innermost list, object or expression of the first error
   bool lectureEnCours = false;      // a file is open for reading
@@ -65,7 +66,8 @@ Alo* lireFichier(const std::string& chemin, bool montrer);
 liste* lireFichierListe(const std::string& chemin, bool montrer);
 // Reads the values of a file one after the other and hands each to
 // `traiter` while the file is still open, so that an error it raises
-// carries the file's line; errors are composed, shown and raised as above.
+// carries the file's line (`etatLecteur.ligneValeur` is the line where the
+// value began); errors are composed, shown and raised as above.
 void lireFichierChaqueValeur(const std::string& chemin, bool montrer, const std::function<void(Alo*)>& traiter);
 // One value read from a string; null for a text that is blank. What follows
 // the first value is ignored. On error the composed message is stored (not
