@@ -38,3 +38,8 @@ int commandeOperateurs(const Arguments& arguments);
 // expr [--edit] [--exchange] TEXT...: one JSON line per text: stored and
 // display forms, tree, status, type, variables and (with --edit) cursor.
 int commandeExpr(const Arguments& arguments);
+
+// Polynomials (commandes_polynomes.cpp).
+// value TEXT: one JSON object: integer and real values, exponent range,
+// normal fraction, formal degree, coefficients and canonical numeric type.
+int commandeValue(const Arguments& arguments);

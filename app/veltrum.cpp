@@ -19,6 +19,7 @@ const Commande commandes[] = {
     {"paths", "", "the installation paths and language settings", commandePaths},
     {"operateurs", "", "every operator defined, with its descriptor", commandeOperateurs},
     {"expr", "[--edit] [--exchange] TEXT...", "each text read as an expression, as one JSON line", commandeExpr},
+    {"value", "TEXT", "the values, normal fraction, degree and coefficients of an expression", commandeValue},
 };
 
 std::string texteUsage() {
