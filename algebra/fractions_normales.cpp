@@ -35,6 +35,37 @@ FractionOuRien produitFractions(const FractionApprox& a, const FractionApprox& b
   return fraction(produit(a.numerateur, b.numerateur), produit(a.denominateur, b.denominateur));
 }
 
+bool estUn(const Polynome& p) { return p.size() == 1 && p[0].degre == 0 && p[0].coefficient == 1.0L; }
+
+// The terms accumulated from the first; a run of terms over 1 (the
+// polynomial terms) is summed at once and then counts as one term.
+FractionOuRien fractionDeSomme(const std::vector<Alo*>& termes) {
+  FractionOuRien r;
+  std::vector<Polynome> surUn;
+  auto ajouterSurUn = [&r, &surUn]() {
+    if (surUn.empty()) return true;
+    PolynomeOuRien p = sommeDe(std::move(surUn));
+    surUn.clear();
+    if (!p) return false;
+    FractionApprox f{std::move(*p), un()};
+    r = r ? sommeFractions(*r, f, false) : std::move(f);
+    return r.has_value();
+  };
+  for (Alo* t : termes) {
+    FractionOuRien f = fractionDe(t);
+    if (!f) return std::nullopt;
+    if (estUn(f->denominateur)) {
+      surUn.push_back(std::move(f->numerateur));
+      continue;
+    }
+    if (!ajouterSurUn()) return std::nullopt;
+    r = r ? sommeFractions(*r, *f, false) : std::move(f);
+    if (!r) return std::nullopt;
+  }
+  if (!ajouterSurUn()) return std::nullopt;
+  return r;
+}
+
 FractionOuRien fractionDePuissance(Alo* a, Alo* b) {
   int64_t k;
   if (!valeurEntiereDe(b, k)) return std::nullopt;
@@ -64,13 +95,14 @@ FractionOuRien calculerFraction(Alo* e) {
     return FractionApprox{puissanceDeVariable(e->Arguments(), 1), un()};
   }
   std::vector<Alo*> a = argumentsDe(e);
-  if (o == op::plus || o == op::multiplier) {
+  if (o == op::plus) return a.empty() ? std::nullopt : fractionDeSomme(a);
+  if (o == op::multiplier) {
     if (a.empty()) return std::nullopt;
     FractionOuRien r = fractionDe(a[0]);
     for (size_t i = 1; i < a.size() && r; ++i) {
       FractionOuRien f = fractionDe(a[i]);
       if (!f) return std::nullopt;
-      r = o == op::plus ? sommeFractions(*r, *f, false) : produitFractions(*r, *f);
+      r = produitFractions(*r, *f);
     }
     return r;
   }

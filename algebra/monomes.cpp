@@ -10,6 +10,7 @@
 #include "liste.h"
 #include "nombres.h"
 #include "polynomes.h"
+#include "symbole.h"
 #include "valeurs.h"
 
 namespace {
@@ -84,7 +85,8 @@ void normaliserVariables(Monome& m) {
   for (const PuissanceDeVariable& p : v) m.degre += p.exposant;
 }
 
-// Puts monomials of any order in canonical order, like ones added.
+// Puts monomials of any order in canonical order, like ones added in the
+// order they come.
 Polynome normaliser(Polynome p) {
   std::stable_sort(p.begin(), p.end(), [](const Monome& a, const Monome& b) { return comparerParties(a, b) < 0; });
   Polynome r;
@@ -116,7 +118,13 @@ PolynomeOuRien resultat(Polynome p) {
 
 } // namespace
 
-bool variableAvant(Alo* a, Alo* b) { return a != b && inf(a, b); }
+bool variableAvant(Alo* a, Alo* b) {
+  if (a == b) return false;
+  // variables are name symbols: their order is that of their keys
+  if (a->sorte == Sorte::symbole && b->sorte == Sorte::symbole)
+    return static_cast<alo::symbole*>(a)->cle < static_cast<alo::symbole*>(b)->cle;
+  return inf(a, b);
+}
 
 int comparerParties(const Monome& a, const Monome& b) {
   if (a.degre != b.degre) return a.degre < b.degre ? -1 : 1;
@@ -171,6 +179,19 @@ PolynomeOuRien somme(const Polynome& p, const Polynome& q) {
     if (r.size() > maxMonomes) return std::nullopt;
   }
   return resultat(std::move(r));
+}
+
+PolynomeOuRien sommeDe(std::vector<Polynome>&& termes) {
+  if (termes.empty()) return Polynome{};
+  if (termes.size() == 1) return std::move(termes[0]);
+  size_t total = 0;
+  for (const Polynome& t : termes) total += t.size();
+  if (total > maxProduitsMonomes) return std::nullopt;
+  Polynome tous;
+  tous.reserve(total);
+  for (Polynome& t : termes)
+    for (Monome& m : t) tous.push_back(std::move(m));
+  return resultat(normaliser(std::move(tous)));
 }
 
 PolynomeOuRien produitParReel(const Polynome& p, long double x) {

@@ -50,6 +50,9 @@ PolynomeOuRien constante(long double c);
 Polynome puissanceDeVariable(Alo* variable, int32_t n);
 
 PolynomeOuRien somme(const Polynome& p, const Polynome& q);
+// The sum of all the terms at once (one sort rather than one merge per
+// term); like monomials are added in the order of the terms.
+PolynomeOuRien sommeDe(std::vector<Polynome>&& termes);
 PolynomeOuRien difference(const Polynome& p, const Polynome& q);
 PolynomeOuRien produit(const Polynome& p, const Polynome& q);
 PolynomeOuRien produitParReel(const Polynome& p, long double x);

@@ -54,13 +54,22 @@ PolynomeOuRien calculerPolynome(Alo* e) {
     return puissanceDeVariable(e->Arguments(), 1);
   }
   std::vector<Alo*> a = argumentsDe(e);
-  if (o == op::plus || o == op::multiplier) {
+  if (o == op::plus) {
+    std::vector<Polynome> termes;
+    for (Alo* x : a) {
+      PolynomeOuRien p = polynomeDe(x);
+      if (!p) return std::nullopt;
+      termes.push_back(std::move(*p));
+    }
+    return sommeDe(std::move(termes));
+  }
+  if (o == op::multiplier) {
     if (a.empty()) return std::nullopt;
     PolynomeOuRien r = polynomeDe(a[0]);
     for (size_t i = 1; i < a.size() && r; ++i) {
       PolynomeOuRien p = polynomeDe(a[i]);
       if (!p) return std::nullopt;
-      r = o == op::plus ? somme(*r, *p) : produit(*r, *p);
+      r = produit(*r, *p);
     }
     return r;
   }
