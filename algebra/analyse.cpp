@@ -7,6 +7,7 @@
 #include "numerique.h"
 #include "objet.h"
 #include "operateurs.h"
+#include "polynomes.h"
 #include "symboles_noyau.h"
 #include "symboles_predefinis.h"
 #include "valeurs.h"
@@ -54,7 +55,7 @@ void analyserFeuille(ExpNonEnt* e) {
     e->typeValeur = sym::unChiffre;
     e->valNumInteger = k;
     e->valNumReelle = k;
-    put_prop(e, liste1(e->arguments), sym::coefficients);
+    put_prop(e, liste1(decimal(k)), sym::coefficients);
     put_prop(e, k == 0 ? nullptr : liste1(liste1(decimal(k))), sym::MultiPolyNormalApprox);
   } else if (o == op::bool_) {
     e->typeValeur = sym::booleen;
@@ -115,18 +116,41 @@ void exposantsDEntier(ExpNonEnt* e, int32_t v) {
   e->expoMax = n->ExpoMax();
 }
 
+// What the kernel must be able to work out about a well-formed node for it
+// to stay in its domain: a numeric node its normal fraction, a Boolean node
+// its formal degree and, in at most one variable, a degree below 5. The
+// results are cached on the node, so the work is done once and reuses the
+// arguments' own results.
+bool dansLeDomaine(ExpNonEnt* e) {
+  Alo* t = e->typeValeur;
+  if (t != type::quelconque && EstSousType(t, type::numerique)) return FractionNormaleApprox(e) != expErreur();
+  if (t != type::booleen) return true;
+  Alo* degres = DegreFormelFrac(e);
+  if (degres == expErreur()) return false;
+  if (e->variable == type::multiVar) {
+    // (to come with equivalence) several variables: the node must be a
+    // linear system whose canonical form is computable
+    return true;
+  }
+  if (valeurEntiere(tete(degres)) >= 5) return false;
+  // (to come with equivalence) its solution set as a union of intervals
+  // must be computable
+  return true;
+}
+
 } // namespace
 
 bool VerifierContrainte(Alo* e, Alo* contrainte) {
-  Alo* variable = e == nullptr ? nullptr : e->Variable();
-  if (contrainte == sym::sans_variable) return variable == nullptr;
+  if (contrainte == sym::sans_variable) return e == nullptr || e->Variable() == nullptr;
   if (contrainte != sym::non_nul && contrainte != sym::positif_ou_nul) erreur("contrainte inconnue");
-  // the approximate polynomial of a constant is its value: empty for 0
-  if (variable != nullptr) return true;
-  long double v = e->ValNumReelle();
-  if (v == reelSansValeur || v == reelNonCalcule) return true;
-  if (contrainte == sym::non_nul) return !presqueNul(v);
-  return presqueNul(v) || v > 0;
+  Alo* p = MultiPolyNormalApprox(e);
+  // the zero polynomial is the empty list; "not a polynomial" is not zero
+  if (contrainte == sym::non_nul) return p != nullptr;
+  // only a polynomial that is one constant tells its sign
+  if (!estListe(p) || reste(p) != nullptr) return true;
+  Alo* monome = tete(p);
+  if (!estListe(monome) || reste(monome) != nullptr) return true;
+  return valeurDecimale(tete(monome)) > 0;
 }
 
 void analyserNoeud(ExpNonEnt* e) {
@@ -253,6 +277,9 @@ void analyserNoeud(ExpNonEnt* e) {
   // 10. decimal numbers must have an exact value
   if (o == op::Dec && herite == sym::BienForme && ValeurDecimale(e, false) == expErreur())
     propre = PireStatut(propre, sym::hors_domaine);
+
+  // 11. computable results
+  if (PireStatut(propre, S) == sym::BienForme && !dansLeDomaine(e)) propre = sym::hors_domaine;
 
   // 12. own fault and status
   if (propre != sym::BienForme) e->expErrEnSoi = propre;

@@ -7,6 +7,7 @@
 #include "interne_expressions.h"
 #include "objet.h"
 #include "operateurs.h"
+#include "polynomes.h"
 #include "symbole.h"
 #include "symboles_noyau.h"
 #include "symboles_predefinis.h"
@@ -121,7 +122,7 @@ long double ExpNonEnt::EvNumReelle() { return evaluerReel(this); }
 int32_t ExpNonEnt::EvNumInteger() { return evaluerEntier(this); }
 Alo* ExpNonEnt::CalculTypeCoef() { return typeValeur; }
 Alo* ExpNonEnt::CalculFractionNormale() { return nullptr; }
-Alo* ExpNonEnt::CalculFractionNormaleApprox() { return nullptr; }
+Alo* ExpNonEnt::CalculFractionNormaleApprox() { return FractionNormaleApprox(this); }
 
 // --------------------------------------------------------------- constants
 

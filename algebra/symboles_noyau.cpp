@@ -10,6 +10,7 @@ Alo *plus, *moins, *multiplier, *multiplierImplicite, *plusImplicite, *Implicite
 namespace champ {
 Alo *forme_2D, *forme_2D_absorption, *bloc, *bloc_sans_bord, *hcode, *ACalculer, *sommet, *echelles,
     *valeurs_abstraites, *hierarchie, *parenthesage, *metaSorteDe, *Abstrait, *bleu, *rationnelValeur;
+Alo *facteurs, *FacteursCommuns, *FacteursPartiels;
 } // namespace champ
 
 namespace type {
@@ -77,6 +78,9 @@ const Nom noms[] = {
     {&champ::Abstrait, "Abstrait"},
     {&champ::bleu, "bleu"},
     {&champ::rationnelValeur, "rationnel"},
+    {&champ::facteurs, "facteurs"},
+    {&champ::FacteursCommuns, "FacteursCommuns"},
+    {&champ::FacteursPartiels, "FacteursPartiels"},
     {&type::ListeValeurGen, "ListeValeurGen"},
     {&type::ValeurGen, "ValeurGen"},
     {&type::erreur, "erreur"},

@@ -19,6 +19,8 @@ namespace champ {
 // descriptor fields that are not predefined symbols
 extern Alo *forme_2D, *forme_2D_absorption, *bloc, *bloc_sans_bord, *hcode, *ACalculer, *sommet, *echelles,
     *valeurs_abstraites, *hierarchie, *parenthesage, *metaSorteDe, *Abstrait, *bleu, *rationnelValeur;
+// cached factor lists of expressions
+extern Alo *facteurs, *FacteursCommuns, *FacteursPartiels;
 } // namespace champ
 
 namespace type {

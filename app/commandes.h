@@ -52,3 +52,7 @@ int commandeKb(const Arguments& arguments);
 // types: the problem types the windows offer, one per line: the symbol, a
 // tab, its localised text.
 int commandeTypes(const Arguments& arguments);
+// Polynomials (commandes_polynomes.cpp).
+// value TEXT: one JSON object: integer and real values, exponent range,
+// normal fraction, formal degree, coefficients and canonical numeric type.
+int commandeValue(const Arguments& arguments);

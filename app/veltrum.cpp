@@ -22,6 +22,7 @@ const Commande commandes[] = {
     {"check", "[--missing] TEXT", "the syntax faults of an expression, one per line", commandeCheck},
     {"kb", "[--verbose] PROJECT.psi", "loads a knowledge-base project and writes its taxonomy", commandeKb},
     {"types", "", "the problem types the windows offer, with their texts", commandeTypes},
+    {"value", "TEXT", "the values, normal fraction, degree and coefficients of an expression", commandeValue},
 };
 
 std::string texteUsage() {

@@ -150,6 +150,14 @@ Alo* get_prop(Alo* x, Alo* nom) {
 
 Alo* get_prop2(Alo* x, Alo* nom1, Alo* nom2) { return get_prop(get_prop(x, nom1), nom2); }
 
+bool proprietePresente(Alo* x, Alo* nom, Alo*& valeur) {
+  if (x == nullptr) return false;
+  propriete* p = chercher(objetDe(x, "get_prop"), nom);
+  if (p == nullptr) return false;
+  valeur = p->valeur;
+  return true;
+}
+
 Alo* get_prop_herite(Alo* x, Alo* nom) {
   // the chain is followed as given; a bound stops a cycle of `sorteDe`
   for (int profondeur = 0; x != nullptr && profondeur < 10000; ++profondeur) {

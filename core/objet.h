@@ -48,6 +48,9 @@ void SetProprietes(Alo* x, Alo* o);
 
 Alo* get_prop(Alo* x, Alo* nom);
 Alo* get_prop2(Alo* x, Alo* nom1, Alo* nom2);
+// True when `x` holds the property, even with a null value (which `get_prop`
+// cannot tell from an absent one); its value is then put in `valeur`.
+bool proprietePresente(Alo* x, Alo* nom, Alo*& valeur);
 // `get_prop`, then the same search up the chain of `sorteDe` values.
 Alo* get_prop_herite(Alo* x, Alo* nom);
 // Sets (in place) or appends the property; the value takes at least the

@@ -121,8 +121,10 @@ TEST(VerificationSyntaxe, fautesDesArbresConstruits) {
       {"n-ary with none", [&] { return N(op::plus, {}); }, {{"()", "AuMoinsDeuxExpressions", "\"+\""}}, false},
       {"minus with none", [&] { return N(op::moins, {}); },
        {{"()", "PorteSurUneOuDeuxExpressions", "\"-\""}}, false},
-      {"minus with two", [&] { return N(op::moins, {a, b}); }, {}, true},
-      {"difference with one", [&] { return N(op::Dif, {a}); }, {}, true},
+      // a difference written with moins (or the reverse) is accepted by the
+      // check, but has no value: it is out of the domain
+      {"minus with two", [&] { return N(op::moins, {a, b}); }, {{"()", "hors_domaine"}}, true},
+      {"difference with one", [&] { return N(op::Dif, {a}); }, {{"()", "hors_domaine"}}, true},
       {"difference with three", [&] { return N(op::Dif, {a, b, c}); },
        {{"()", "PorteSurUneOuDeuxExpressions", "\"dif\""}}, false},
       {"arity fault below", [&] { return N(op::plus, {a, N(op::diviser, {b})}); },
@@ -130,7 +132,8 @@ TEST(VerificationSyntaxe, fautesDesArbresConstruits) {
       {"variable out of the domain", [&] { return N(op::plus, {a, V("Z1")}); }, {{"(1)", "hors_domaine"}}, true},
       {"unfinished variable", [&] { return N(op::plus, {a, V("?a")}); }, {{"(1)", "ErreurDeSyntaxe"}}, true},
       {"blue constraint broken", [&] { return N(operateurBleu(), {E(0)}); }, {{"(0)", "ArgumentIncorrect"}}, true},
-      {"blue constraint kept", [&] { return N(operateurBleu(), {E(2)}); }, {}, true},
+      // an operator the kernel does not compute has no normal fraction
+      {"blue constraint kept", [&] { return N(operateurBleu(), {E(2)}); }, {{"()", "hors_domaine"}}, true},
   };
   for (const CasArbre& k : cas) {
     SCOPED_TRACE(k.nom);
@@ -217,7 +220,10 @@ TEST(VerificationSyntaxe, commandeVerifierMontreLaListe) {
 TEST(VerificationSyntaxe, arbreBienFormeAvecFauteDAriteNEstPasCorrect) {
   // the status of a hand-made tree can be well formed despite a wrong number
   // of arguments; the check used to answer "correct" for it
-  Alo* e = N(op::moins, {V("a"), V("b"), V("c")});
+  static Alo* unaire = DefinirOperateur(lireTexte(
+      "{[nom opTestVerifTexte] [arite 1] [priorite 16] [prefixe \"vtexte\"] [lu \"vtexte~\"] "
+      "[type_argument quelconque] [type_resultat textuel]}"));
+  Alo* e = N(unaire, {V("a"), V("b"), V("c")});
   ASSERT_EQ(statut(e), "BienForme");
   DialoguesEnregistres dialogues;
   FenetreEnregistree fenetre;
