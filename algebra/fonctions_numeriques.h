@@ -7,12 +7,7 @@
 #include <span>
 #include <string>
 
-#include "symbole.h"
-
-struct FonctionNommee {
-  const char* nom;
-  FonctionPredefinie fonction;
-};
+#include "fonctions_nommees.h"
 
 // In the order of the built-in library.
 std::span<const FonctionNommee> fonctionsNumeriques();
