@@ -38,3 +38,11 @@ int commandeOperateurs(const Arguments& arguments);
 // expr [--edit] [--exchange] TEXT...: one JSON line per text: stored and
 // display forms, tree, status, type, variables and (with --edit) cursor.
 int commandeExpr(const Arguments& arguments);
+
+// Numbers and structural comparisons (commandes_nombres.cpp).
+// compare MODE A B: "true" or "false", A and B compared as the mode says
+// (idem, =Exp, =Asso, =AC, =AC01, idem-subst, =AC-subst, =AC01-subst).
+int commandeCompare(const Arguments& arguments);
+// calc OPERATION A...: the built-in on numbers of that name applied to the
+// expressions, its result in stored form.
+int commandeCalc(const Arguments& arguments);

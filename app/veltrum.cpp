@@ -19,6 +19,9 @@ const Commande commandes[] = {
     {"paths", "", "the installation paths and language settings", commandePaths},
     {"operateurs", "", "every operator defined, with its descriptor", commandeOperateurs},
     {"expr", "[--edit] [--exchange] TEXT...", "each text read as an expression, as one JSON line", commandeExpr},
+    {"compare", "MODE A B", "whether two expressions are equal as the mode says (idem, =Exp, =AC...)",
+     commandeCompare},
+    {"calc", "OPERATION A...", "an exact arithmetic built-in (PlusDecimal...) on expressions", commandeCalc},
 };
 
 std::string texteUsage() {
