@@ -102,6 +102,7 @@ TEST(Normes, echelleDesEgalites) {
       {lit("1*1"), lit("1"), "....1"},
       {lit("x*(0+y*z)"), lit("z*y*x"), "....1"},
       {lit("(2+1)*x"), lit("x*(1+2)"), "...11"},
+      {lit("3*(1+2)"), lit("(1+2)*3"), "...11"}, // equal values: the order does not separate them
       {N(op::plus, {curseur, V("b")}), lit("a+b"), ".1111"}, // editing marks are not part of the expression
       {lit("x^2"), lit("x^2"), "11111"},
   };

@@ -51,7 +51,7 @@ TEST(Numerique, reductionDesFractions) {
   n = -2147483647;
   d = -1;
   Reduire(n, d);
-  EXPECT_EQ(n, 2147483643) << "no value cannot change sign";
+  EXPECT_EQ(n, 2147483643) << "a value out of range is no value";
   EXPECT_EQ(texteArbre(EnRationnel(-3, 2)), "moins(diviser(3,2))");
   EXPECT_EQ(EnRationnel(2147483643, 2), expErreur());
 }
@@ -177,6 +177,7 @@ TEST(Numerique, familleEntiere) {
       {"MoinsEntier", {"5", "6"}, "erreur"},
       {"MultiplierEntier", {"10000", "100000"}, "1000000000"},
       {"MultiplierEntier", {"100000", "100000"}, "erreur"},
+      {"MultiplierEntier", {"40000", "50000"}, "erreur"}, // within 32 bits, beyond 10^9
       {"PlusEntier", {"999999999", "2"}, "erreur"}, // beyond 10^9 it would not read back as an integer
       {"DiviserEntier", {"-7", "2"}, "-3"},
       {"DiviserEntier", {"7", "0"}, "erreur"},
@@ -195,6 +196,11 @@ TEST(Numerique, familleEntiere) {
       {"ReduireNumEtDeno", {"0", "0"}, "erreur"},
   };
   for (const Cas& c : cas) EXPECT_EQ(calcule(c.nom, c.arguments), c.resultat) << c.nom;
+  // the same bound as the kernel's: the product has a value, but too many digits
+  Alo* produit = lit("40000*50000");
+  EXPECT_EQ(produit->ValNumInteger(), 2000000000);
+  EXPECT_EQ(statut(produit), "hors_domaine");
+  EXPECT_EQ(statut(lit("40000*25000")), "BienForme");
 }
 
 TEST(Numerique, famillesDecimaleEtRationnelle) {
