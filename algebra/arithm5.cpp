@@ -32,16 +32,11 @@ int rangDe(Alo* ensemble) {
 
 bool dansEnsemble(const FractionExacte& v, int rang) {
   switch (rang) {
-  case rangNaturel:
-    return v.estEntiere() && v.num >= 0;
-  case rangEntier:
-    return v.estEntiere();
-  case rangDecimal:
-    return v.estDecimale();
-  case rangRationnel:
-    return true;
-  default:
-    return false;
+  case rangNaturel: return v.estEntiere() && v.num >= 0;
+  case rangEntier: return v.estEntiere();
+  case rangDecimal: return v.estDecimale();
+  case rangRationnel: return true;
+  default: return false;
   }
 }
 
@@ -81,8 +76,8 @@ struct Arithm5 {
 
   Alo* ecrire(const FractionExacte& v, Alo* o) const {
     bool enDecimal = rang >= rangDecimal &&
-                     (forme == sym::decimal || (forme == sym::auto_ && (o == op::plus || o == op::moins ||
-                                                                        o == op::multiplier)));
+                     (forme == sym::decimal ||
+                      (forme == sym::auto_ && (o == op::plus || o == op::moins || o == op::multiplier)));
     Alo* w = enDecimal ? EcrireValeurExacte(v, true) : expErreur();
     return w != expErreur() ? w : EcrireValeurExacte(v, false);
   }

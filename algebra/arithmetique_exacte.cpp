@@ -57,8 +57,12 @@ Alo* calculer(Alo* arguments, Alo* operateur, Lecteur lire, bool enDecimal) {
   return EcrireValeurExacte(*r, enDecimal);
 }
 
-Alo* calculerEntier(Alo* arguments, Alo* operateur) { return calculer(arguments, operateur, lireEntier, false); }
-Alo* calculerDecimal(Alo* arguments, Alo* operateur) { return calculer(arguments, operateur, lireDecimal, true); }
+Alo* calculerEntier(Alo* arguments, Alo* operateur) {
+  return calculer(arguments, operateur, lireEntier, false);
+}
+Alo* calculerDecimal(Alo* arguments, Alo* operateur) {
+  return calculer(arguments, operateur, lireDecimal, true);
+}
 Alo* calculerRationnel(Alo* arguments, Alo* operateur) {
   return calculer(arguments, operateur, lireRationnel, false);
 }

@@ -82,7 +82,7 @@ Alo* EnProduit(Alo* facteurs) {
       produit.push_back(f);
     }
   }
-  Alo* p = produit.empty() ? entier(1)
+  Alo* p = produit.empty()       ? entier(1)
            : produit.size() == 1 ? produit[0]
                                  : CreerExpression(op::multiplier, nullptr, versListe(produit), false);
   return negatif ? CreerExpression(op::moins, nullptr, liste1(p), false) : p;

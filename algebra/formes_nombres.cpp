@@ -33,11 +33,14 @@ bool naturelBasique(Alo* x) {
 
 bool naturelNonNul(Alo* x) { return naturelBasique(x) && x->ValNumInteger() > 0; }
 
-bool entierBasique(Alo* x) { return naturelBasique(x) || (estOperation(x, op::moins) && naturelNonNul(premier(x))); }
+bool entierBasique(Alo* x) {
+  return naturelBasique(x) || (estOperation(x, op::moins) && naturelNonNul(premier(x)));
+}
 
 // A `Dec` number whose parts are natural numbers and whose value is exact.
 bool nombreDecimal(Alo* x) {
-  return estNoeud(x) && x->Operateur() == op::Dec && NbArgs(x) == 2 && ValeurDecimale(x, false) != expErreur();
+  return estNoeud(x) && x->Operateur() == op::Dec && NbArgs(x) == 2 &&
+         ValeurDecimale(x, false) != expErreur();
 }
 
 bool decimalBasique(Alo* x) {
@@ -80,7 +83,8 @@ bool fractionPositiveCanonique(Alo* x) {
 }
 
 bool fractionCanonique(Alo* x) {
-  return fractionPositiveCanonique(x) || (estOperation(x, op::moins) && fractionPositiveCanonique(premier(x)));
+  return fractionPositiveCanonique(x) ||
+         (estOperation(x, op::moins) && fractionPositiveCanonique(premier(x)));
 }
 
 bool rationnelCanonique(Alo* x) { return decimalCanonique(x) || fractionCanonique(x); }
@@ -99,7 +103,8 @@ bool valeurDecimale(Alo* d, FractionExacte& v) {
 }
 
 bool valeurFraction(Alo* q, FractionExacte& v) {
-  std::optional<FractionExacte> f = fractionExacte(Argument(q, 0)->ValNumInteger(), Argument(q, 1)->ValNumInteger());
+  std::optional<FractionExacte> f =
+      fractionExacte(Argument(q, 0)->ValNumInteger(), Argument(q, 1)->ValNumInteger());
   if (!f) return false;
   v = *f;
   return true;
@@ -121,8 +126,9 @@ bool expressionDeType(Alo* x, Alo* type) { return estExp(x) && sousType(x->Calcu
 } // namespace
 
 Alo* SansEnveloppes(Alo* x) {
-  while (estNoeud(x) && NbArgs(x) == 1 &&
-         (x->Operateur() == op::parenthese || x->Operateur() == op::curseur || x->Operateur() == op::selection))
+  while (
+      estNoeud(x) && NbArgs(x) == 1 &&
+      (x->Operateur() == op::parenthese || x->Operateur() == op::curseur || x->Operateur() == op::selection))
     x = Argument(x, 0);
   return x;
 }
@@ -159,7 +165,8 @@ bool ValeurExacte(Alo* x, FormeBasique forme, FractionExacte& v) {
   }
   if (forme == FormeBasique::entier) return false;
   if (nombreDecimal(x)) return valeurDecimale(x, v);
-  if (estOperation(x, op::moins) && nombreDecimal(premier(x))) return opposer(valeurDecimale(premier(x), v), v);
+  if (estOperation(x, op::moins) && nombreDecimal(premier(x)))
+    return opposer(valeurDecimale(premier(x), v), v);
   if (forme == FormeBasique::decimal) return false;
   if (fractionBasique(x, true)) return valeurFraction(x, v);
   if (estOperation(x, op::moins) && fractionBasique(premier(x), false))
@@ -201,7 +208,8 @@ Alo* DecimalToFractionDecimale(Alo* x) {
   x = SansEnveloppes(x);
   if (entierBasique(x)) return x;
   if (nombreDecimal(x)) return ValeurDecimale(x, false);
-  if (estOperation(x, op::moins) && nombreDecimal(premier(x))) return AppliMoins(ValeurDecimale(premier(x), false));
+  if (estOperation(x, op::moins) && nombreDecimal(premier(x)))
+    return AppliMoins(ValeurDecimale(premier(x), false));
   return expErreur();
 }
 

@@ -20,14 +20,10 @@ enum class Norme { usuel, asso, ac, ac01 };
 
 Alo* proprieteDe(Norme n) {
   switch (n) {
-  case Norme::usuel:
-    return sym::NormeUsuel;
-  case Norme::asso:
-    return sym::NormeAsso;
-  case Norme::ac:
-    return sym::NormeAc;
-  case Norme::ac01:
-    return sym::NormeAC01;
+  case Norme::usuel: return sym::NormeUsuel;
+  case Norme::asso: return sym::NormeAsso;
+  case Norme::ac: return sym::NormeAc;
+  case Norme::ac01: return sym::NormeAC01;
   }
   return nullptr;
 }
@@ -121,7 +117,8 @@ Alo* calculerNorme(Alo* e, Norme n) {
     if (normes.empty()) return entier(o == op::multiplier ? 1 : 0);
     if (normes.size() == 1) return normes[0];
   }
-  if ((n == Norme::ac || n == Norme::ac01) && (aplatir || aPropriete(o, sym::commutatif))) trierArguments(normes);
+  if ((n == Norme::ac || n == Norme::ac01) && (aplatir || aPropriete(o, sym::commutatif)))
+    trierArguments(normes);
   Alo* infos = o == op::OpErr ? e->OperInfos() : nullptr;
   return CreerExpression(o, infos, versListe(normes), false);
 }

@@ -11,7 +11,9 @@ namespace {
 
 enum class Notation { usuelle, arbre, mixte };
 
-bool estDifference(Alo* e, const std::vector<Alo*>& args) { return e->Operateur() == op::Dif && args.size() == 2; }
+bool estDifference(Alo* e, const std::vector<Alo*>& args) {
+  return e->Operateur() == op::Dif && args.size() == 2;
+}
 
 // The opposite seen through the expression interface: moins(b), or a
 // negative integer.

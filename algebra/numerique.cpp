@@ -144,7 +144,8 @@ Alo* ValeurDecimale(Alo* d, bool reduire) {
   Alo* cache = get_prop(d, champ::rationnelValeur);
   if (cache == nullptr) {
     std::string entiers, chiffres;
-    if (!chiffresDe(SansCurseur(Argument(d, 0)), entiers) || !chiffresDe(SansCurseur(Argument(d, 1)), chiffres))
+    if (!chiffresDe(SansCurseur(Argument(d, 0)), entiers) ||
+        !chiffresDe(SansCurseur(Argument(d, 1)), chiffres))
       return expErreur();
     size_t fin = chiffres.find_last_not_of('0');
     chiffres = fin == std::string::npos ? std::string() : chiffres.substr(0, fin + 1);

@@ -41,7 +41,8 @@ bool AuRenommagePres(Alo* a, Alo* b, TestExpressions test) {
   std::vector<Alo*> va = versVecteur(a->Variables());
   std::vector<Alo*> vb = versVecteur(b->Variables());
   if (va.size() != vb.size() || va.size() > maxVariables) return false;
-  bool commune = std::any_of(va.begin(), va.end(), [&](Alo* v) { return membre(v, b->Variables()) != nullptr; });
+  bool commune =
+      std::any_of(va.begin(), va.end(), [&](Alo* v) { return membre(v, b->Variables()) != nullptr; });
   std::vector<Alo*> libres = commune ? lettresLibres(va.size(), va, vb) : vb;
   if (libres.size() != va.size()) return false;
   Alo* versB = commune ? liaisons(libres, vb) : nullptr;

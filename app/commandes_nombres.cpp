@@ -63,7 +63,8 @@ std::string texteResultat(Alo* x) { return x != nullptr && x->EstExpression() ? 
 int commandeCompare(const Arguments& arguments) {
   if (arguments.size() != 3) return signalerUsage("compare needs a mode and two expressions");
   const ModeComparaison* mode = trouverMode(arguments[0]);
-  if (mode == nullptr) return signalerUsage("unknown comparison: " + arguments[0] + " (one of " + nomsDesModes() + ")");
+  if (mode == nullptr)
+    return signalerUsage("unknown comparison: " + arguments[0] + " (one of " + nomsDesModes() + ")");
   std::vector<Alo*> e;
   if (!lireExpressions(arguments, 1, e)) return sortieEchec;
   ecrireSortie(mode->test(e[0], e[1]) ? "true\n" : "false\n");

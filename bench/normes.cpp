@@ -28,7 +28,8 @@ std::vector<Alo*> termes(int n) {
   int base = ++tour * n;
   for (int i = 0; i < n; ++i) {
     Alo* variable = CreerVariable(std::string(1, static_cast<char>('a' + i % 26)));
-    t.push_back(CreerExpression(op::multiplier, nullptr, liste2(entier((base + i) % 900000000 + 2), variable)));
+    t.push_back(
+        CreerExpression(op::multiplier, nullptr, liste2(entier((base + i) % 900000000 + 2), variable)));
   }
   std::shuffle(t.begin(), t.end(), std::mt19937(static_cast<unsigned>(tour)));
   return t;
@@ -55,7 +56,11 @@ void BM_NormeAC01SommePlate(benchmark::State& etat) {
   }
   etat.SetComplexityN(n);
 }
-BENCHMARK(BM_NormeAC01SommePlate)->RangeMultiplier(4)->Range(1 << 8, 1 << 16)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_NormeAC01SommePlate)
+    ->RangeMultiplier(4)
+    ->Range(1 << 8, 1 << 16)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 void BM_NormeAC01ArbreDeSommes(benchmark::State& etat) {
   int n = static_cast<int>(etat.range(0));
@@ -68,7 +73,11 @@ void BM_NormeAC01ArbreDeSommes(benchmark::State& etat) {
   }
   etat.SetComplexityN(n);
 }
-BENCHMARK(BM_NormeAC01ArbreDeSommes)->RangeMultiplier(4)->Range(1 << 8, 1 << 16)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_NormeAC01ArbreDeSommes)
+    ->RangeMultiplier(4)
+    ->Range(1 << 8, 1 << 16)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 void BM_EgalACDeuxOrdres(benchmark::State& etat) {
   int n = static_cast<int>(etat.range(0));
@@ -83,7 +92,11 @@ void BM_EgalACDeuxOrdres(benchmark::State& etat) {
   }
   etat.SetComplexityN(n);
 }
-BENCHMARK(BM_EgalACDeuxOrdres)->RangeMultiplier(4)->Range(1 << 8, 1 << 16)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_EgalACDeuxOrdres)
+    ->RangeMultiplier(4)
+    ->Range(1 << 8, 1 << 16)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 } // namespace
 

@@ -26,7 +26,8 @@ TEST(Notations, differencesEnNotationUsuelleEtEnArbre) {
        "plus°(a,parenthese(moins(b)))"},
       {"a+b-c", "plus(a,b,moins(c))", "plus(a,b,moins(c))", "plus(a,b,moins(c))"},
       {"2*(a dif b)", "multiplier{(0 1)}(2,parenthese{vrai}(plus(a,moins(b))))",
-       "multiplier{(0 1)}(2,parenthese{vrai}(Dif(a,b)))", "multiplier{(0 1)}(2,parenthese{vrai}(plus(a,moins(b))))"},
+       "multiplier{(0 1)}(2,parenthese{vrai}(Dif(a,b)))",
+       "multiplier{(0 1)}(2,parenthese{vrai}(plus(a,moins(b))))"},
   };
   for (const Cas& c : cas) {
     Alo* e = lit(c.texte);
@@ -102,7 +103,7 @@ TEST(Normes, echelleDesEgalites) {
       {lit("1*1"), lit("1"), "....1"},
       {lit("x*(0+y*z)"), lit("z*y*x"), "....1"},
       {lit("(2+1)*x"), lit("x*(1+2)"), "...11"},
-      {lit("3*(1+2)"), lit("(1+2)*3"), "...11"}, // equal values: the order does not separate them
+      {lit("3*(1+2)"), lit("(1+2)*3"), "...11"},             // equal values: the order does not separate them
       {N(op::plus, {curseur, V("b")}), lit("a+b"), ".1111"}, // editing marks are not part of the expression
       {lit("x^2"), lit("x^2"), "11111"},
   };
@@ -128,7 +129,8 @@ TEST(Normes, formesNormalesConnuesEtMisesEnCache) {
 }
 
 TEST(Normes, ordreDesArguments) {
-  EXPECT_EQ(texteArbre(NormeAC(lit("x+3+y*2+1/2+0,25"))), "plus(Dec(0,25),diviser(1,2),3,multiplier{(0)}(2,y),x)");
+  EXPECT_EQ(texteArbre(NormeAC(lit("x+3+y*2+1/2+0,25"))),
+            "plus(Dec(0,25),diviser(1,2),3,multiplier{(0)}(2,y),x)");
   EXPECT_TRUE(inf(lit("0,3"), lit("1/2"))) << "canonical rationals by value";
   EXPECT_FALSE(inf(lit("1/2"), lit("0,3")));
   EXPECT_TRUE(inf(lit("2+3"), lit("x+1"))) << "without a variable first";

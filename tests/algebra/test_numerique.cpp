@@ -67,7 +67,8 @@ TEST(Numerique, tableDesPremiers) {
 
 TEST(Numerique, opposes) {
   const std::pair<const char*, const char*> cas[] = {
-      {"a", "moins(a)"}, {"-a", "a"}, {"3", "-3"}, {"-3", "3"}, {"0", "0"}, {"-(a+b)", "parenthese{vrai}(plus(a,b))"},
+      {"a", "moins(a)"}, {"-a", "a"}, {"3", "-3"},
+      {"-3", "3"},       {"0", "0"},  {"-(a+b)", "parenthese{vrai}(plus(a,b))"},
   };
   for (const auto& [x, attendu] : cas) EXPECT_EQ(texteArbre(AppliMoins(lit(x))), attendu) << x;
   EXPECT_EQ(texteArbre(AppliMoinsListe(L({lit("a"), lit("-b")}))), "(-a b)");
@@ -115,9 +116,9 @@ TEST(Numerique, valeursApprocheesEtNaturelsReduits) {
 // Which forms hold, in the order naturel, entier, décimal, rationnel, each
 // basic then canonical: "1" holds, "." does not.
 std::string formes(Alo* x) {
-  bool (*const tests[])(Alo*) = {EstNaturelBasique, EstNaturelCanonique, EstEntierBasique,
-                                  EstEntierCanonique, EstDecimalBasique,  EstDecimalCanonique,
-                                  EstRationnelBasique, EstRationnelCanonique};
+  bool (*const tests[])(Alo*) = {EstNaturelBasique,   EstNaturelCanonique,  EstEntierBasique,
+                                 EstEntierCanonique,  EstDecimalBasique,    EstDecimalCanonique,
+                                 EstRationnelBasique, EstRationnelCanonique};
   std::string s;
   for (auto test : tests) s += test(x) ? '1' : '.';
   return s;
@@ -125,12 +126,12 @@ std::string formes(Alo* x) {
 
 TEST(Numerique, formesDesNombres) {
   const std::pair<const char*, const char*> cas[] = {
-      {"3", "11111111"},       {"012", "1.1.1.1."},     {"-3", "..111111"},   {"-012", "..1.1.1."},
-      {"3,14", "....1111"},    {"3,140", "....1.1."},    {"03,5", "....1.1."}, {"-2,5", "....1111"},
-      {"0,05", "....1111"},    {"2,?", "........"},      {"1/3", "......11"},  {"2/4", "......1."},
-      {"-1/3", "......11"},    {"3/1", "......1."},      {"0/5", "......1."},  {"1/0", "........"},
-      {"-(1/3)", "........"},  {"(-1)/3", "........"},   {"(3)", "11111111"},  {"2+1", "........"},
-      {"x", "........"},       {"1/012", "......1."},
+      {"3", "11111111"},      {"012", "1.1.1.1."},    {"-3", "..111111"},   {"-012", "..1.1.1."},
+      {"3,14", "....1111"},   {"3,140", "....1.1."},  {"03,5", "....1.1."}, {"-2,5", "....1111"},
+      {"0,05", "....1111"},   {"2,?", "........"},    {"1/3", "......11"},  {"2/4", "......1."},
+      {"-1/3", "......11"},   {"3/1", "......1."},    {"0/5", "......1."},  {"1/0", "........"},
+      {"-(1/3)", "........"}, {"(-1)/3", "........"}, {"(3)", "11111111"},  {"2+1", "........"},
+      {"x", "........"},      {"1/012", "......1."},
   };
   for (const auto& [t, attendu] : cas) EXPECT_EQ(formes(lit(t)), attendu) << t;
   Alo* numerateurNegatif = N(op::diviser, {E(-1), E(3)});
@@ -150,7 +151,8 @@ TEST(Numerique, nombresEtExpressionsSelonLeType) {
     const char* nombres; // EstNbNaturel, EstNbEntier, EstNbDecimal, EstNbRationnel
   };
   const Cas cas[] = {
-      {"2+1", "1111"}, {"2-5", ".111"}, {"0,5*2", "..11"}, {"1/2", "...1"}, {"rac(4)", "...."}, {"x+1", "...."},
+      {"2+1", "1111"}, {"2-5", ".111"},    {"0,5*2", "..11"},
+      {"1/2", "...1"}, {"rac(4)", "...."}, {"x+1", "...."},
   };
   for (const Cas& c : cas) {
     Alo* e = lit(c.texte);
@@ -178,7 +180,7 @@ TEST(Numerique, familleEntiere) {
       {"MultiplierEntier", {"10000", "100000"}, "1000000000"},
       {"MultiplierEntier", {"100000", "100000"}, "erreur"},
       {"MultiplierEntier", {"40000", "50000"}, "erreur"}, // within 32 bits, beyond 10^9
-      {"PlusEntier", {"999999999", "2"}, "erreur"}, // beyond 10^9 it would not read back as an integer
+      {"PlusEntier", {"999999999", "2"}, "erreur"},       // beyond 10^9 it would not read back as an integer
       {"DiviserEntier", {"-7", "2"}, "-3"},
       {"DiviserEntier", {"7", "0"}, "erreur"},
       {"PuissanceEntier", {"-2", "9"}, "-512"},
@@ -318,7 +320,8 @@ TEST(Numerique, arithm5Operations) {
     std::string o = c.options;
     auto a = [&](char k) { return o.find(k) != std::string::npos; };
     Alo* r = Arithm5Operations(lit(c.texte), S(c.ensemble), a('p'), S(c.forme), a('g'), a('s'), a('r'));
-    EXPECT_EQ(texteArbre(r), c.resultat) << c.texte << " " << c.ensemble << " " << c.forme << " " << c.options;
+    EXPECT_EQ(texteArbre(r), c.resultat)
+        << c.texte << " " << c.ensemble << " " << c.forme << " " << c.options;
   }
 }
 
