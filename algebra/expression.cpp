@@ -5,9 +5,11 @@
 #include "atomes.h"
 #include "erreurs.h"
 #include "interne_expressions.h"
+#include "normes.h"
 #include "objet.h"
 #include "operateurs.h"
 #include "polynomes.h"
+#include "ordre.h"
 #include "symbole.h"
 #include "symboles_noyau.h"
 #include "symboles_predefinis.h"
@@ -40,7 +42,6 @@ std::string formeErreur(ExpNonEnt* e) {
 std::string avecDev(ExpNonEnt* e, const std::string& t) { return !t.empty() && e->dev ? t + "°" : t; }
 
 Alo* feuilleDe(Alo* x) { return estFeuille(x) ? x->Arguments() : x; }
-bool identiques(Alo* a, Alo* b) { return a == b; }
 
 } // namespace
 
@@ -220,6 +221,8 @@ Alo* EvalExp(Alo* e) {
 void preparerExpressions() {
   chiffreCrochet = [](int k) { return chiffreExp(k); };
   crochetsExpressions.feuilleDe = feuilleDe;
-  crochetsExpressions.identique = identiques;
+  crochetsExpressions.identique = Identique;
+  crochetsExpressions.fractionEntiere = ValeurRationnelleCanonique;
+  crochetsExpressions.degreFormel = DegreFormelDe;
   purgerExpressionsCrochet = PurgerExpressions;
 }

@@ -6,6 +6,7 @@
 #include "lecteur.h"
 #include "liste.h"
 #include "nombres.h"
+#include "numerique.h"
 #include "operateurs.h"
 #include "parseur.h"
 #include "symboles_predefinis.h"
@@ -20,6 +21,7 @@ void preparerNoyau() {
   rendrePermanent(zeroDevant);
   preparerExpressions();
   creerOperateursNoyau();
+  preparerPremiers();
   analyserExpressionCrochet = [](const std::string& texte) { return AnalyserTexte(texte, true).expression; };
 }
 

@@ -1,13 +1,11 @@
 // Integer and real values of nodes and their ranges of decimal exponents.
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "interne_expressions.h"
 #include "numerique.h"
-#include "objet.h"
 #include "symboles_noyau.h"
 #include "symboles_predefinis.h"
 
@@ -295,89 +293,4 @@ void calculerExpoMinMax(ExpNonEnt* e) {
     }
   }
   fixer();
-}
-
-// ------------------------------------------------------------ exact values
-
-bool chiffresDe(Alo* x, std::string& chiffres) {
-  chiffres.clear();
-  if (estEntier(x)) {
-    if (valeurEntiere(x) < 0 || x == valeurErreur()) return false;
-    chiffres = std::to_string(valeurEntiere(x));
-    return true;
-  }
-  if (!estNoeud(x)) return false;
-  if (x->Operateur() == op::chiffre) {
-    chiffres = std::to_string(valeurEntiere(x->Arguments()));
-    return true;
-  }
-  if (x->Operateur() != op::nat) return false;
-  for (Alo* l = x->Arguments(); estListe(l); l = reste(l)) {
-    Alo* c = SansCurseur(tete(l));
-    if (!estNoeud(c) || c->Operateur() != op::chiffre) return false;
-    chiffres += static_cast<char>('0' + valeurEntiere(c->Arguments()));
-  }
-  return true;
-}
-
-int32_t PGCD(int32_t a, int32_t b) {
-  if (!defini(a) || !defini(b)) return entierSansValeur;
-  int64_t x = std::llabs(int64_t{a}), y = std::llabs(int64_t{b});
-  while (y != 0) {
-    int64_t r = x % y;
-    x = y;
-    y = r;
-  }
-  return static_cast<int32_t>(x);
-}
-
-void Reduire(int32_t& n, int32_t& d) {
-  if (d < 0) {
-    n = -n;
-    d = -d;
-  }
-  if (d == 1) return;
-  int32_t g = PGCD(n, d);
-  if (g == entierSansValeur) {
-    n = d = entierSansValeur;
-    return;
-  }
-  if (g > 1) {
-    n /= g;
-    d /= g;
-  }
-}
-
-Alo* EnRationnel(int32_t n, int32_t d) {
-  if (n >= entierSansValeur || n <= -entierSansValeur) return expErreur();
-  if (d == 1) return entier(n);
-  Alo* q = CreerExpression(op::diviser, nullptr, liste2(entier(n < 0 ? -n : n), entier(d)), false);
-  return n < 0 ? CreerExpression(op::moins, nullptr, liste1(q), false) : q;
-}
-
-Alo* ValeurDecimale(Alo* d, bool reduire) {
-  if (!estNoeud(d) || d->Operateur() != op::Dec || NbArgs(d) != 2) return expErreur();
-  Alo* cache = get_prop(d, champ::rationnelValeur);
-  if (cache == nullptr) {
-    std::string entiers, chiffres;
-    if (!chiffresDe(SansCurseur(Argument(d, 0)), entiers) || !chiffresDe(SansCurseur(Argument(d, 1)), chiffres))
-      return expErreur();
-    size_t fin = chiffres.find_last_not_of('0');
-    chiffres = fin == std::string::npos ? std::string() : chiffres.substr(0, fin + 1);
-    std::string numerateur = entiers + chiffres;
-    size_t debut = numerateur.find_first_not_of('0');
-    numerateur = debut == std::string::npos ? "0" : numerateur.substr(debut);
-    if (numerateur.size() > 10 || chiffres.size() > 9 || std::stoll(numerateur) > plusGrandEntier) {
-      cache = expErreur();
-    } else {
-      int32_t denominateur = 1;
-      for (size_t i = 0; i < chiffres.size(); ++i) denominateur *= 10;
-      cache = EnRationnel(static_cast<int32_t>(std::stoll(numerateur)), denominateur);
-    }
-    put_prop(d, cache, champ::rationnelValeur);
-  }
-  if (!reduire || cache == expErreur() || estEntier(cache)) return cache;
-  int32_t n = valeurEntiere(Argument(cache, 0)), q = valeurEntiere(Argument(cache, 1));
-  Reduire(n, q);
-  return EnRationnel(n, q);
 }

@@ -56,3 +56,10 @@ int commandeTypes(const Arguments& arguments);
 // value TEXT: one JSON object: integer and real values, exponent range,
 // normal fraction, formal degree, coefficients and canonical numeric type.
 int commandeValue(const Arguments& arguments);
+// Numbers and structural comparisons (commandes_nombres.cpp).
+// compare MODE A B: "true" or "false", A and B compared as the mode says
+// (idem, =Exp, =Asso, =AC, =AC01, idem-subst, =AC-subst, =AC01-subst).
+int commandeCompare(const Arguments& arguments);
+// calc OPERATION A...: the built-in on numbers of that name applied to the
+// expressions, its result in stored form.
+int commandeCalc(const Arguments& arguments);

@@ -23,6 +23,9 @@ const Commande commandes[] = {
     {"kb", "[--verbose] PROJECT.psi", "loads a knowledge-base project and writes its taxonomy", commandeKb},
     {"types", "", "the problem types the windows offer, with their texts", commandeTypes},
     {"value", "TEXT", "the values, normal fraction, degree and coefficients of an expression", commandeValue},
+    {"compare", "MODE A B", "whether two expressions are equal as the mode says (idem, =Exp, =AC...)",
+     commandeCompare},
+    {"calc", "OPERATION A...", "an exact arithmetic built-in (PlusDecimal...) on expressions", commandeCalc},
 };
 
 std::string texteUsage() {

@@ -30,7 +30,11 @@ long double valeurNombre(Alo* x) {
 // Strict order of two decimal values, as `decimal.inf1`.
 bool infDecimal(long double a, long double b) { return a < b && !presqueEgaux(a, b); }
 
-Alo* variableDeTete(Alo* x) { return tete(x->Variables()); }
+bool aDesVariables(Alo* x) { return x->sorte != Sorte::entier && x->Variables() != nullptr; }
+
+bool degreDe(Alo* x, long long& degre) {
+  return crochetsExpressions.degreFormel != nullptr && crochetsExpressions.degreFormel(x, degre);
+}
 
 bool infExpressions(Alo* a, Alo* b) {
   int32_t va = a->ValNumInteger();
@@ -42,18 +46,18 @@ bool infExpressions(Alo* a, Alo* b) {
   if (crochetsExpressions.fractionEntiere != nullptr && crochetsExpressions.fractionEntiere(a, na, da) &&
       crochetsExpressions.fractionEntiere(b, nb, db))
     return static_cast<long double>(na) * db < static_cast<long double>(nb) * da;
-  Alo* xa = a->sorte == Sorte::entier ? nullptr : variableDeTete(a);
-  Alo* xb = b->sorte == Sorte::entier ? nullptr : variableDeTete(b);
-  if (xa == nullptr && xb == nullptr) return infDecimal(a->ValNumReelle(), b->ValNumReelle());
-  if (xa == nullptr) return true;
-  if (xb == nullptr) return false;
-  if (xa == xb) {
-    Alo* oa = a->Operateur();
-    Alo* ob = b->Operateur();
-    if (oa != ob) return inf(oa, ob);
-    return inf(a->Arguments(), b->Arguments());
-  }
-  return inf(xa, xb);
+  bool variablesA = aDesVariables(a), variablesB = aDesVariables(b);
+  if (!variablesA && !variablesB) return infDecimal(a->ValNumReelle(), b->ValNumReelle());
+  if (variablesA != variablesB) return variablesB;
+  // a missing degree counts as the largest
+  long long degreA = 0, degreB = 0;
+  bool connuA = degreDe(a, degreA), connuB = degreDe(b, degreB);
+  if (connuA != connuB) return connuA;
+  if (degreA != degreB) return degreA < degreB;
+  Alo* oa = a->Operateur();
+  Alo* ob = b->Operateur();
+  if (oa != ob) return inf(oa, ob);
+  return inf(a->Arguments(), b->Arguments());
 }
 
 } // namespace

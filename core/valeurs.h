@@ -14,8 +14,9 @@ bool egalSouple(Alo* a, Alo* b);
 // The lower-cased `versTexteVide` texts are equal.
 bool memeTexte(Alo* a, Alo* b);
 // The order used for sorting: null first, numbers by value, expressions by
-// value and leading variable, other values of one class by `inf1`, values of
-// different classes by their lower-cased texts.
+// value, then those with variables by formal degree (a missing degree last),
+// operator and arguments; symbols after expressions, other values of one
+// class by `inf1`, values of different classes by their lower-cased texts.
 bool inf(Alo* a, Alo* b);
 
 // Text forms: "()" for null, else `ToStr` with the process-wide quoting flag.
@@ -32,9 +33,11 @@ struct CrochetsExpressions {
   Alo* (*feuilleDe)(Alo* x) = nullptr;
   // Structural identity of two expressions.
   bool (*identique)(Alo* a, Alo* b) = nullptr;
-  // True when `x` is an integer or an irreducible fraction of integers;
-  // gives its numerator and denominator.
+  // True when `x` is a canonical rational (an integer, a decimal or an
+  // irreducible fraction of integers); gives its numerator and denominator.
   bool (*fractionEntiere)(Alo* x, long long& num, long long& den) = nullptr;
+  // True when `x` has a formal degree; gives it.
+  bool (*degreFormel)(Alo* x, long long& degre) = nullptr;
 };
 extern CrochetsExpressions crochetsExpressions;
 
