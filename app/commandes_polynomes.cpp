@@ -4,6 +4,7 @@
 #include <string>
 
 #include "commandes.h"
+#include "formes_nombres.h"
 #include "erreurs.h"
 #include "expression.h"
 #include "json.h"
@@ -26,6 +27,8 @@ std::string reelJson(Alo* e) {
   return texteDecimal(v);
 }
 
+std::string symboleOuNull(Alo* x) { return x == nullptr ? "null" : chaineJson(versTexte(x)); }
+
 std::string texteOuNull(Alo* x) { return x == expErreur() ? "null" : chaineJson(versTexte(x)); }
 
 } // namespace
@@ -44,8 +47,7 @@ int commandeValue(const Arguments& arguments) {
                       ",\"fraction\":" + chaineJson(versTexte(FractionNormaleApprox(e))) +
                       ",\"degree\":" + chaineJson(versTexte(DegreFormelFrac(e))) +
                       ",\"coefficients\":" + texteOuNull(Coefficients(e)) +
-                      // the canonical numeric type comes with the exact number forms
-                      ",\"canonical\":null}\n";
+                      ",\"canonical\":" + symboleOuNull(TypeNumeriqueCanonique(e)) + "}\n";
   ecrireSortie(ligne);
   return sortieReussie;
 }

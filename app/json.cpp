@@ -2,11 +2,12 @@
 
 #include <cstdio>
 
-#include "encodage.h"
 
 std::string chaineJson(const std::string& texteMoteur) {
   std::string s = "\"";
-  for (char c : windows1252VersUtf8(texteMoteur)) {
+  // the text stays in the engine's code page: the output is converted once,
+  // when it is written
+  for (char c : texteMoteur) {
     unsigned char u = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
       s += '\\';

@@ -1,5 +1,5 @@
-// Writing JSON values for the command-line tool: engine text
-// (Windows-1252) becomes UTF-8 inside quoted, escaped strings.
+// Writing JSON values for the command-line tool: quoted, escaped strings of
+// engine text (Windows-1252, converted to UTF-8 when the line is written).
 #pragma once
 
 #include <string>
