@@ -3,6 +3,7 @@
 
 #include "atomes.h"
 #include "erreurs.h"
+#include "equivalence.h"
 #include "interne_expressions.h"
 #include "numerique.h"
 #include "objet.h"
@@ -127,15 +128,11 @@ bool dansLeDomaine(ExpNonEnt* e) {
   if (t != type::booleen) return true;
   Alo* degres = DegreFormelFrac(e);
   if (degres == expErreur()) return false;
-  if (e->variable == type::multiVar) {
-    // (to come with equivalence) several variables: the node must be a
-    // linear system whose canonical form is computable
-    return true;
-  }
+  // several variables: a linear system whose canonical form is computable
+  if (e->variable == type::multiVar) return EstSystemeLineaire(e) && FormeCanoSystEqLineaire(e) != expErreur();
+  // one variable or none: a degree below 5 and a solution set
   if (valeurEntiere(tete(degres)) >= 5) return false;
-  // (to come with equivalence) its solution set as a union of intervals
-  // must be computable
-  return true;
+  return SolutionUIntervalle(e) != expErreur();
 }
 
 } // namespace

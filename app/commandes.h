@@ -63,3 +63,9 @@ int commandeCompare(const Arguments& arguments);
 // calc OPERATION A...: the built-in on numbers of that name applied to the
 // expressions, its result in stored form.
 int commandeCalc(const Arguments& arguments);
+
+// Equivalence (commandes_nombres.cpp).
+// solve TEXT: the solution set of a relation in one variable.
+int commandeSolve(const Arguments& arguments);
+// system TEXT: the canonical form of a linear system.
+int commandeSystem(const Arguments& arguments);

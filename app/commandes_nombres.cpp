@@ -2,6 +2,8 @@
 #include <string>
 
 #include "commandes.h"
+#include "equivalence.h"
+#include "symbole.h"
 #include "erreurs.h"
 #include "expression.h"
 #include "fonctions_numeriques.h"
@@ -18,6 +20,10 @@ struct ModeComparaison {
   bool (*test)(Alo* a, Alo* b);
 };
 
+// The problem type given with --type, read by the equivalence mode.
+Alo* typeProbleme = nullptr;
+bool equiv(Alo* a, Alo* b) { return Equiv(typeProbleme, a, b); }
+
 // The comparisons offered, from the strictest.
 const ModeComparaison modes[] = {
     {"idem", Identique},
@@ -28,6 +34,8 @@ const ModeComparaison modes[] = {
     {"idem-subst", IdemSubst},
     {"=AC-subst", EgalACSubst},
     {"=AC01-subst", EgalAC01Subst},
+    {"Equiv", equiv},
+    {"Equiv-subst", EquivSubst},
 };
 
 const ModeComparaison* trouverMode(const std::string& nom) {
@@ -60,11 +68,17 @@ std::string texteResultat(Alo* x) { return x != nullptr && x->EstExpression() ? 
 
 } // namespace
 
-int commandeCompare(const Arguments& arguments) {
+int commandeCompare(const Arguments& tous) {
+  Arguments arguments = tous;
+  if (arguments.size() >= 2 && arguments[0] == "--type") {
+    typeProbleme = symbole(arguments[1]);
+    arguments.erase(arguments.begin(), arguments.begin() + 2);
+  }
   if (arguments.size() != 3) return signalerUsage("compare needs a mode and two expressions");
   const ModeComparaison* mode = trouverMode(arguments[0]);
   if (mode == nullptr)
     return signalerUsage("unknown comparison: " + arguments[0] + " (one of " + nomsDesModes() + ")");
+  if (typeProbleme != nullptr && mode->test != equiv) return signalerUsage("--type goes with Equiv only");
   std::vector<Alo*> e;
   if (!lireExpressions(arguments, 1, e)) return sortieEchec;
   ecrireSortie(mode->test(e[0], e[1]) ? "true\n" : "false\n");
@@ -78,5 +92,21 @@ int commandeCalc(const Arguments& arguments) {
   std::vector<Alo*> e;
   if (!lireExpressions(arguments, 1, e)) return sortieEchec;
   ecrireSortie(texteResultat(f(versListe(e))) + "\n");
+  return sortieReussie;
+}
+
+int commandeSolve(const Arguments& arguments) {
+  if (arguments.size() != 1) return signalerUsage("solve needs one text");
+  std::vector<Alo*> e;
+  if (!lireExpressions(arguments, 0, e)) return sortieEchec;
+  ecrireSortie(versTexte(SolutionUIntervalle(e[0])) + "\n");
+  return sortieReussie;
+}
+
+int commandeSystem(const Arguments& arguments) {
+  if (arguments.size() != 1) return signalerUsage("system needs one text");
+  std::vector<Alo*> e;
+  if (!lireExpressions(arguments, 0, e)) return sortieEchec;
+  ecrireSortie(versTexte(FormeCanoSystEqLineaire(e[0])) + "\n");
   return sortieReussie;
 }

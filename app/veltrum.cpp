@@ -23,9 +23,11 @@ const Commande commandes[] = {
     {"kb", "[--verbose] PROJECT.psi", "loads a knowledge-base project and writes its taxonomy", commandeKb},
     {"types", "", "the problem types the windows offer, with their texts", commandeTypes},
     {"value", "TEXT", "the values, normal fraction, degree and coefficients of an expression", commandeValue},
-    {"compare", "MODE A B", "whether two expressions are equal as the mode says (idem, =Exp, =AC...)",
+    {"compare", "[--type T] MODE A B", "whether two expressions are equal as the mode says (idem, =Exp, =AC...)",
      commandeCompare},
     {"calc", "OPERATION A...", "an exact arithmetic built-in (PlusDecimal...) on expressions", commandeCalc},
+    {"solve", "TEXT", "the solution set of a relation in one variable", commandeSolve},
+    {"system", "TEXT", "the canonical form of a linear system", commandeSystem},
 };
 
 std::string texteUsage() {

@@ -424,7 +424,8 @@ TEST(Analyse, statutsDesResultatsCalculables) {
       {"x^4=0", "BienForme", ""},
       {"x^5=0", "hors_domaine", "hors_domaine"},
       {"1/x^5>0", "hors_domaine", "hors_domaine"},
-      {"x^5+y=0", "BienForme", ""}, // several variables: decided with linear systems
+      {"x^5+y=0", "hors_domaine", "hors_domaine"}, // several variables: only linear systems
+      {"x+y=0", "BienForme", ""},
       {"(x+1)/(x-1)=2", "BienForme", ""},
       {"1/x", "BienForme", ""},
       {"x/y", "BienForme", ""},

@@ -411,7 +411,7 @@ TEST(Positions, difference) {
       {"a+b", "a+c", "()"}, // a whole term of a sum
       {"2(a+b)", "2(a+c)", "(1 0)"}, {"a+b+c", "a+d+e", "()"},
       {"a+b", "a*b", "()"},          {"x=23", "x=24", "(1 1)"},
-      {"x=a/b", "x=a/0", "(1)"}, // the quotient became undefined as a whole
+      {"x=1/x", "x=1/0", "(1)"}, // the quotient became undefined as a whole
   };
   for (const Cas& c : cas)
     EXPECT_EQ(texte(PositionDifference(lit(c.e1), lit(c.e2))), c.attendu) << c.e1 << " / " << c.e2;

@@ -1,0 +1,189 @@
+// Solution sets of Boolean expressions in one variable.
+#include <cmath>
+#include <vector>
+
+#include "equivalence.h"
+#include "erreurs.h"
+#include "expression.h"
+#include "imprimeur.h"
+#include "intervalles.h"
+#include "numerique.h"
+#include "objet.h"
+#include "operateurs.h"
+#include "polynomes.h"
+#include "racines.h"
+#include "symboles_noyau.h"
+#include "symboles_predefinis.h"
+#include "valeurs.h"
+
+namespace {
+
+Alo* sansEnveloppes(Alo* e) {
+  for (;;) {
+    Alo* s = SansCurseur(e);
+    if (!estNoeud(s) || s->Operateur() != op::parenthese) return s;
+    e = Argument(s, 0);
+  }
+}
+
+// The dense coefficients of a polynomial (a list of monomials) in at most one
+// variable; false when it has several variables or is not a polynomial.
+bool coefficientsDense(Alo* polynome, CoefficientsReels& c) {
+  c.clear();
+  if (polynome == expErreur() || !estListeOuVide(polynome)) return false;
+  Alo* variable = nullptr;
+  for (Alo* m : versVecteur(polynome)) {
+    Alo* coefficient = tete(m);
+    long double v = estEntier(coefficient) ? valeurEntiere(coefficient) : valeurDecimale(coefficient);
+    int degre = 0;
+    for (Alo* paire : versVecteur(reste(m))) {
+      if (variable != nullptr && tete(paire) != variable) return false;
+      variable = tete(paire);
+      degre += valeurEntiere(second(paire));
+    }
+    if (degre > 64) return false;
+    if (c.size() <= static_cast<size_t>(degre)) c.resize(degre + 1, 0);
+    c[degre] += v;
+  }
+  return true;
+}
+
+// The relation to solve after the reduction to =, < and <=, and whether its
+// set is then complemented.
+struct Reduite {
+  Relation relation;
+  bool complement;
+};
+
+bool reduire(Alo* o, Reduite& r) {
+  if (o == op::egal) r = {Relation::egal, false};
+  else if (o == op::inferieur) r = {Relation::inferieur, false};
+  else if (o == op::inferieurOuEgal) r = {Relation::inferieurOuEgal, false};
+  else if (o == op::different) r = {Relation::egal, true};
+  else if (o == op::superieur) r = {Relation::inferieurOuEgal, true};
+  else if (o == op::superieurOuEgal) r = {Relation::inferieur, true};
+  else return false;
+  return true;
+}
+
+std::optional<Ensemble> signe(const CoefficientsReels& c, Relation r, bool complement) {
+  std::optional<Ensemble> e = ensembleOuPolynome(c, r);
+  if (e && complement) return complementEnsemble(*e);
+  return e;
+}
+
+// The points where the denominators of the quotients inside `e` that hold a
+// variable vanish through their own denominators.
+bool retirerPolesInterieurs(Alo* e, Ensemble& ensemble) {
+  if (!estNoeud(e) || estFeuille(e)) return true;
+  if (e->Operateur() == op::diviser && NbArgs(e) == 2 && Argument(e, 1)->Variable() != nullptr) {
+    Alo* f = FractionNormaleApprox(Argument(e, 1));
+    CoefficientsReels d;
+    if (f == expErreur() || !coefficientsDense(second(f), d)) return false;
+    std::optional<Ensemble> zeros = ensembleOuPolynome(d, Relation::egal);
+    if (!zeros) return false;
+    if (!d.empty()) ensemble = intersectionEnsembles(ensemble, complementEnsemble(*zeros));
+  }
+  for (Alo* a : versVecteur(e->Arguments()))
+    if (!retirerPolesInterieurs(a, ensemble)) return false;
+  return true;
+}
+
+// N ρ D as sign conditions on the numerator and the denominator.
+std::optional<Ensemble> resoudreQuotient(const CoefficientsReels& n, const CoefficientsReels& d, Alo* o) {
+  auto nZero = ensembleOuPolynome(n, Relation::egal), nNeg = ensembleOuPolynome(n, Relation::inferieur);
+  auto nNegOuZero = ensembleOuPolynome(n, Relation::inferieurOuEgal);
+  auto dZero = ensembleOuPolynome(d, Relation::egal), dNeg = ensembleOuPolynome(d, Relation::inferieur);
+  auto dNegOuZero = ensembleOuPolynome(d, Relation::inferieurOuEgal);
+  if (!nZero || !nNeg || !nNegOuZero || !dZero || !dNeg || !dNegOuZero) return std::nullopt;
+  Ensemble nPos = complementEnsemble(*nNegOuZero), dPos = complementEnsemble(*dNegOuZero);
+  Ensemble dNonNul = complementEnsemble(*dZero), nNonNul = complementEnsemble(*nZero);
+  Ensemble egal = intersectionEnsembles(*nZero, dNonNul);
+  Ensemble negatif = unionEnsembles(intersectionEnsembles(*nNeg, dPos), intersectionEnsembles(nPos, *dNeg));
+  Ensemble positif = unionEnsembles(intersectionEnsembles(nPos, dPos), intersectionEnsembles(*nNeg, *dNeg));
+  if (o == op::egal) return egal;
+  if (o == op::different) return intersectionEnsembles(nNonNul, dNonNul);
+  if (o == op::inferieur) return negatif;
+  if (o == op::superieur) return positif;
+  if (o == op::inferieurOuEgal) return unionEnsembles(negatif, egal);
+  if (o == op::superieurOuEgal) return unionEnsembles(positif, egal);
+  return std::nullopt;
+}
+
+Alo* resoudreRelation(Alo* e) {
+  Alo* o = e->Operateur();
+  Reduite reduite;
+  if (NbArgs(e) != 2 || !reduire(o, reduite)) return expErreur();
+  Alo* gauche = Argument(e, 0);
+  Alo* droite = Argument(e, 1);
+  Alo* difference =
+      estEntier(droite) && valeurEntiere(droite) == 0 ? gauche : EnSomme(liste2(gauche, AppliMoins(droite)));
+  Alo* degre = DegreFormelFrac(difference);
+  if (degre == expErreur() || !estListe(degre)) return expErreur();
+  std::optional<Ensemble> ensemble;
+  // the polynomial case; a quotient whose formal degree hides its
+  // denominator (1/(1/x)) has no coefficients and is solved as a quotient
+  Alo* coefficients = valeurEntiere(second(degre)) == 0 ? Coefficients(difference) : expErreur();
+  if (coefficients != expErreur()) {
+    CoefficientsReels c;
+    for (Alo* x : versVecteur(coefficients)) {
+      if (!estNombre(x)) return expErreur();
+      c.push_back(estEntier(x) ? valeurEntiere(x) : valeurDecimale(x));
+    }
+    ensemble = signe(c, reduite.relation, reduite.complement);
+  } else {
+    Alo* f = FractionNormaleApprox(difference);
+    CoefficientsReels n, d;
+    if (f == expErreur() || !coefficientsDense(tete(f), n) || !coefficientsDense(second(f), d)) return expErreur();
+    ensemble = resoudreQuotient(n, d, o);
+    if (ensemble && !retirerPolesInterieurs(difference, *ensemble)) return expErreur();
+  }
+  if (!ensemble) return expErreur();
+  return versValeur(*ensemble);
+}
+
+Alo* calculerSolution(Alo* e) {
+  if (e->Variable() == type::multiVar) return expErreur();
+  Alo* o = e->Operateur();
+  if (o == op::et || o == op::ou) {
+    Ensemble r = o == op::et ? droiteEntiere() : ensembleVide();
+    for (Alo* a : versVecteur(e->Arguments())) {
+      Ensemble x;
+      if (!depuisValeur(SolutionUIntervalle(a), x)) return expErreur();
+      r = o == op::et ? intersectionEnsembles(r, x) : unionEnsembles(r, x);
+    }
+    return versValeur(r);
+  }
+  if (o == op::non) {
+    Ensemble x;
+    if (NbArgs(e) != 1 || !depuisValeur(SolutionUIntervalle(Argument(e, 0)), x)) return expErreur();
+    return versValeur(complementEnsemble(x));
+  }
+  if (aPropriete(o, sym::relationnel) && get_prop(o, sym::relationnel) == sym::vrai) return resoudreRelation(e);
+  if (e == expVrai()) return DroiteEntiere();
+  if (e == expFaux()) return nullptr;
+  return expErreur();
+}
+
+} // namespace
+
+Alo* SolutionUIntervalle(Alo* brut) {
+  Alo* e = sansEnveloppes(brut);
+  if (!estNoeud(e)) return expErreur();
+  auto* n = static_cast<ExpNonEnt*>(e);
+  if (n->proprietes != nullptr) {
+    objet* o = objetDe(e, "SolutionUIntervalle");
+    for (propriete* p = o->premiere; p != nullptr; p = p->suivante())
+      if (p->nom == sym::IntervallesSolution) return p->valeur;
+  }
+  Alo* r;
+  try {
+    r = calculerSolution(e);
+  } catch (const erreur_gene&) {
+    r = expErreur();
+  }
+  put_prop(e, r, sym::IntervallesSolution);
+  if (traceNoyau != nullptr)
+    traceNoyau("equiv, SolutionUIntervalle, e = " + TexteAffichage(e) + " resultat = " + versTexte(r));
+  return r;
+}
