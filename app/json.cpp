@@ -2,11 +2,9 @@
 
 #include <cstdio>
 
-#include "encodage.h"
-
 std::string chaineJson(const std::string& texteMoteur) {
   std::string s = "\"";
-  for (char c : windows1252VersUtf8(texteMoteur)) {
+  for (char c : texteMoteur) {
     unsigned char u = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
       s += '\\';

@@ -1,5 +1,6 @@
-// Writing JSON values for the command-line tool: engine text
-// (Windows-1252) becomes UTF-8 inside quoted, escaped strings.
+// Writing JSON values for the command-line tool: engine text inside quoted,
+// escaped strings. The result is still engine text (Windows-1252); the
+// output functions of sortie.h turn it into UTF-8.
 #pragma once
 
 #include <string>
