@@ -44,3 +44,9 @@ int commandeExpr(const Arguments& arguments);
 // a tab and its message (missing arguments with --missing), then the line
 // "bienFormee=true|false convertible=true|false".
 int commandeCheck(const Arguments& arguments);
+
+// Tree operations (commandes_arbres.cpp).
+// tree OPERATION TEXT POSITION [ARGS...]: one tree operation on the
+// expression, printed as expr prints it with the position the operation
+// gives ("position", null when none); the conversions take TEXT only.
+int commandeTree(const Arguments& arguments);
