@@ -139,6 +139,16 @@ TEST(Arbres, modifierUnNoeud) {
   }
 }
 
+TEST(Arbres, leSeparateurDecimalEstCeluiDesTextes) {
+  liste* textes = copieTextes();
+  ajouterTexte("Dec", ".");
+  DialoguesEnregistres dialogues;
+  EXPECT_EQ(arbreDe(ArbreModifiePos(V("x"), nullptr, true, modeNoeud, "-3.25").expression), "moins(Dec(3,25))");
+  EXPECT_EQ(ArbreModifiePos(V("x"), nullptr, true, modeNoeud, "3,5").expression, nullptr)
+      << "the separator of the operator table is not the one typed";
+  restaurerTextes(textes);
+}
+
 // -------------------------------------------------------------- children
 
 struct CasInsertion {
