@@ -31,12 +31,6 @@ std::string texteMessage(const Message& m) {
   return m.avecParametre ? texteAvecLignes(m.cle, m.parametre) : texteDe(m.cle);
 }
 
-// The texts an operator is written with, as the messages quote them.
-std::string textesOperateur(Alo* o) {
-  return "\"" + texteOperateur(o, sym::prefixe, sym::prefixeInter) + texteOperateur(o, sym::infixe, sym::infixeInter) +
-         texteOperateur(o, sym::postfixe, sym::postfixeInter) + "\"";
-}
-
 // An operator `o` given `c` arguments: the message when that number does not
 // suit it. The minus sign and the difference take one or two.
 std::optional<Message> fauteArite(Alo* o, int c) {
@@ -158,6 +152,11 @@ VerifSyntaxeParDialogue verifParDialogue;
 InterfaceVerifSyntaxe* fenetreVerif = &verifParDialogue;
 
 } // namespace
+
+std::string textesOperateur(Alo* o) {
+  return "\"" + texteOperateur(o, sym::prefixe, sym::prefixeInter) + texteOperateur(o, sym::infixe, sym::infixeInter) +
+         texteOperateur(o, sym::postfixe, sym::postfixeInter) + "\"";
+}
 
 VerificationSyntaxe ErreurSyntaxeExpression(Alo* e, Alo* position, bool signalerManquants) {
   if (e == nullptr) erreur("ErreurSyntaxeExpression, l'expression est nil");

@@ -33,6 +33,10 @@ VerificationSyntaxe ErreurSyntaxeExpression(Alo* e, Alo* position, bool signaler
 // and no argument.
 bool EstVide(Alo* e);
 
+// The texts an operator is written with (prefix, infix and postfix), between
+// double quotes: the parameter of the arity messages.
+std::string textesOperateur(Alo* o);
+
 // The user command: shows `expressionVide` for an empty expression,
 // `ExpressionCorrecte` for a well-formed one without faults, otherwise the
 // faults (missing arguments included) in the syntax-check dialog, or the

@@ -69,3 +69,9 @@ int commandeCalc(const Arguments& arguments);
 int commandeSolve(const Arguments& arguments);
 // system TEXT: the canonical form of a linear system.
 int commandeSystem(const Arguments& arguments);
+
+// Tree operations (commandes_arbres.cpp).
+// tree OPERATION TEXT POSITION [ARGS...]: one tree operation on the
+// expression, printed as expr prints it with the position the operation
+// gives ("position", null when none); the conversions take TEXT only.
+int commandeTree(const Arguments& arguments);

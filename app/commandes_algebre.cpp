@@ -1,12 +1,11 @@
 // Commands on the algebra kernel: the operator table and expressions.
-#include "arbre_texte.h"
 #include "atomes.h"
 #include "commandes.h"
 #include "erreurs.h"
 #include "echange.h"
 #include "expression.h"
-#include "imprimeur.h"
 #include "json.h"
+#include "ligne_expression.h"
 #include "objet.h"
 #include "operateurs.h"
 #include "parseur.h"
@@ -26,21 +25,6 @@ int commandeOperateurs(const Arguments& arguments) {
   ecrireSortie(sortie);
   return sortieReussie;
 }
-
-namespace {
-
-std::string ligneExpression(const ResultatAnalyse& r, bool avecCurseur) {
-  Alo* e = r.expression;
-  std::vector<std::string> variables;
-  for (Alo* v : versVecteur(e->Variables())) variables.push_back(texteAtome(v->Arguments()));
-  std::string curseur = avecCurseur ? chaineJson(versTexte(r.position)) : "null";
-  return "{\"stored\":" + chaineJson(ExpToStr(e)) + ",\"display\":" + chaineJson(TexteAffichage(e)) +
-         ",\"tree\":" + chaineJson(texteArbre(e)) + ",\"status\":" + chaineJson(versTexte(e->Statut())) +
-         ",\"type\":" + chaineJson(versTexte(e->TypeValeur())) + ",\"variables\":" + tableauJson(variables) +
-         ",\"cursor\":" + curseur + "}\n";
-}
-
-} // namespace
 
 int commandeExpr(const Arguments& arguments) {
   bool edition = false, echange = false;
@@ -74,7 +58,8 @@ int commandeExpr(const Arguments& arguments) {
       ecrireErreur(e.message());
       return sortieEchec;
     }
-    ecrireSortie(ligneExpression(r, edition));
+    std::string curseur = edition ? chaineJson(versTexte(r.position)) : "null";
+    ecrireSortie(ligneExpression(r.expression, {{"cursor", curseur}}));
   }
   return sortieReussie;
 }

@@ -2,11 +2,8 @@
 
 #include <cstdio>
 
-
 std::string chaineJson(const std::string& texteMoteur) {
   std::string s = "\"";
-  // the text stays in the engine's code page: the output is converted once,
-  // when it is written
   for (char c : texteMoteur) {
     unsigned char u = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {

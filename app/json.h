@@ -1,5 +1,6 @@
-// Writing JSON values for the command-line tool: quoted, escaped strings of
-// engine text (Windows-1252, converted to UTF-8 when the line is written).
+// Writing JSON values for the command-line tool: engine text inside quoted,
+// escaped strings. The result is still engine text (Windows-1252); the
+// output functions of sortie.h turn it into UTF-8.
 #pragma once
 
 #include <string>

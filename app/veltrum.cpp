@@ -28,6 +28,22 @@ const Commande commandes[] = {
     {"calc", "OPERATION A...", "an exact arithmetic built-in (PlusDecimal...) on expressions", commandeCalc},
     {"solve", "TEXT", "the solution set of a relation in one variable", commandeSolve},
     {"system", "TEXT", "the canonical form of a linear system", commandeSystem},
+    {"tree", "OPERATION TEXT POSITION [ARGS...]",
+     "one tree operation on an expression, printed as expr prints it, with the position the\n"
+     "      operation gives (\"position\", null when none). POSITION is a list of argument\n"
+     "      indices such as \"(1 0)\"; BOOL is true or false; TYPE the tree-edit mode (2 parent\n"
+     "      above, 3 child, 4 node, 5 parent with the node second, 6 with the node first):\n"
+     "        ArbreDev1FoisPos TEXT POSITION\n"
+     "        ArbreReduit1FoisPos TEXT POSITION\n"
+     "        ArbreModifiePos TEXT POSITION STRICT:BOOL TYPE LABEL\n"
+     "        InsertionFilsVidePos TEXT POSITION SORTE INDEX  (SORTE Mixte or another representation)\n"
+     "        SuppressionFilsPos TEXT POSITION USUEL:BOOL INDEX GARDERTROU:BOOL\n"
+     "        InsertionPereVidePos TEXT POSITION TYPE USUEL:BOOL\n"
+     "        SuppressionPereVidePos TEXT POSITION TYPE\n"
+     "        EnToutArbre TEXT\n"
+     "        EnArbreDeMonomes TEXT\n"
+     "      A refused operation shows its message on standard error and exits with status 1.",
+     commandeTree},
 };
 
 std::string texteUsage() {
