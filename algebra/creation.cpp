@@ -325,7 +325,7 @@ int HcodeDe(Alo* arguments) {
 
 ExpNonEnt* creerNoeud(int classe, Alo* operateur, Alo* operInfos, Alo* arguments, bool dev, int hcode) {
   if (hcode < 0 || hcode > 720) erreur("hcode hors limites");
-  auto* e = new ExpNonEnt(classe);
+  ExpNonEnt* e = allouerNoeud(classe);
   e->zref = reglagesMagasin.niveauCreation;
   e->hcode = static_cast<int16_t>(hcode);
   e->operateur = operateur;

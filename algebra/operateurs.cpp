@@ -24,10 +24,25 @@ struct EntreeJeton {
 
 // The readable operators in order of definition, and the two token tables
 // built from them, longest text first.
+// The entries of a table by their first character (a letter in both
+// cases), longest first, so that a scan only tries the texts that can match.
+struct IndexJetons {
+  std::vector<const EntreeJeton*> parPremier[256];
+  void construire(const std::vector<EntreeJeton>& table) {
+    for (auto& v : parPremier) v.clear();
+    for (const EntreeJeton& e : table) {
+      unsigned char c = static_cast<unsigned char>(e.texte[0]);
+      parPremier[c].push_back(&e);
+      if (estLettre(static_cast<char>(c))) parPremier[c ^ 0x20].push_back(&e);
+    }
+  }
+};
+
 struct TablesJetons {
   std::vector<Alo*> lisibles;
   std::vector<EntreeJeton> simple;
   std::vector<EntreeJeton> echange;
+  IndexJetons indexSimple, indexEchange;
   bool aJour = false;
 };
 TablesJetons jetons;
@@ -64,6 +79,8 @@ void construireTables() {
   }
   trierParLongueur(jetons.simple);
   trierParLongueur(jetons.echange);
+  jetons.indexSimple.construire(jetons.simple);
+  jetons.indexEchange.construire(jetons.echange);
   jetons.aJour = true;
 }
 
@@ -380,10 +397,13 @@ bool EstSousType(Alo* a, Alo* b) {
 
 Alo* OperateurPourTexte(const std::string& texte, int position, bool echange, int* longueur) {
   size_t debut = static_cast<size_t>(position - 1);
-  for (const EntreeJeton& e : table(echange)) {
-    if (egauxSansCasse(texte, debut, e.texte)) {
-      if (longueur != nullptr) *longueur = static_cast<int>(e.texte.size());
-      return e.operateur;
+  if (debut >= texte.size()) return nullptr;
+  table(echange); // rebuilt when out of date
+  const IndexJetons& index = echange ? jetons.indexEchange : jetons.indexSimple;
+  for (const EntreeJeton* e : index.parPremier[static_cast<unsigned char>(texte[debut])]) {
+    if (egauxSansCasse(texte, debut, e->texte)) {
+      if (longueur != nullptr) *longueur = static_cast<int>(e->texte.size());
+      return e->operateur;
     }
   }
   return nullptr;

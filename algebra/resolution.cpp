@@ -110,33 +110,48 @@ std::optional<Ensemble> resoudreQuotient(const CoefficientsReels& n, const Coeff
   return std::nullopt;
 }
 
+// The formal degrees (numerator, denominator) of an expression.
+bool degres(Alo* e, long long& n, long long& d) {
+  Alo* x = DegreFormelFrac(e);
+  if (x == expErreur() || !estListe(x)) return false;
+  n = valeurEntiere(tete(x));
+  d = valeurEntiere(second(x));
+  return true;
+}
+
+// L ρ R is solved through E = L − R, whose polynomial, normal fraction and
+// formal degrees are those of the two sides combined (E itself is not
+// built).
 Alo* resoudreRelation(Alo* e) {
   Alo* o = e->Operateur();
   Reduite reduite;
   if (NbArgs(e) != 2 || !reduire(o, reduite)) return expErreur();
   Alo* gauche = Argument(e, 0);
   Alo* droite = Argument(e, 1);
-  Alo* difference =
-      estEntier(droite) && valeurEntiere(droite) == 0 ? gauche : EnSomme(liste2(gauche, AppliMoins(droite)));
-  Alo* degre = DegreFormelFrac(difference);
-  if (degre == expErreur() || !estListe(degre)) return expErreur();
+  long long nG, dG, nD, dD;
+  if (!degres(gauche, nG, dG) || !degres(droite, nD, dD)) return expErreur();
   std::optional<Ensemble> ensemble;
+  bool polynomial = dG + dD == 0;
+  Alo* p = polynomial ? SommePolyMultiVarApprox(MultiPolyNormalApprox(gauche),
+                                                ProduitParReel(MultiPolyNormalApprox(droite), -1))
+                      : expErreur();
+  CoefficientsReels c;
   // the polynomial case; a quotient whose formal degree hides its
-  // denominator (1/(1/x)) has no coefficients and is solved as a quotient
-  Alo* coefficients = valeurEntiere(second(degre)) == 0 ? Coefficients(difference) : expErreur();
-  if (coefficients != expErreur()) {
-    CoefficientsReels c;
-    for (Alo* x : versVecteur(coefficients)) {
-      if (!estNombre(x)) return expErreur();
-      c.push_back(estEntier(x) ? valeurEntiere(x) : valeurDecimale(x));
-    }
+  // denominator (1/(1/x)) has no polynomial and is solved as a quotient
+  if (p != expErreur() && coefficientsDense(p, c)) {
     ensemble = signe(c, reduite.relation, reduite.complement);
   } else {
-    Alo* f = FractionNormaleApprox(difference);
-    CoefficientsReels n, d;
-    if (f == expErreur() || !coefficientsDense(tete(f), n) || !coefficientsDense(second(f), d)) return expErreur();
-    ensemble = resoudreQuotient(n, d, o);
-    if (ensemble && !retirerPolesInterieurs(difference, *ensemble)) return expErreur();
+    Alo* fG = FractionNormaleApprox(gauche);
+    Alo* fD = FractionNormaleApprox(droite);
+    if (fG == expErreur() || fD == expErreur()) return expErreur();
+    Alo* n = SommePolyMultiVarApprox(ProduitPolyMultiVar(tete(fG), second(fD)),
+                                     ProduitParReel(ProduitPolyMultiVar(tete(fD), second(fG)), -1));
+    Alo* d = ProduitPolyMultiVar(second(fG), second(fD));
+    CoefficientsReels cn, cd;
+    if (!coefficientsDense(n, cn) || !coefficientsDense(d, cd)) return expErreur();
+    ensemble = resoudreQuotient(cn, cd, o);
+    if (ensemble && (!retirerPolesInterieurs(gauche, *ensemble) || !retirerPolesInterieurs(droite, *ensemble)))
+      return expErreur();
   }
   if (!ensemble) return expErreur();
   return versValeur(*ensemble);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <new>
 #include <vector>
 
 #include "atomes.h"
@@ -68,6 +69,9 @@ struct Table {
 
 Table tables[4];
 ExpNonEnt* nonUniques = nullptr;
+// Nodes freed by the purge, per class, linked through `lien`, reused before
+// any new allocation.
+ExpNonEnt* libres[4] = {nullptr, nullptr, nullptr, nullptr};
 
 } // namespace
 
@@ -104,6 +108,14 @@ void ajouterNonUnique(ExpNonEnt* e) {
 
 size_t nombreNoeuds(int classe) { return tables[classe].nombre; }
 
+ExpNonEnt* allouerNoeud(int classe) {
+  ExpNonEnt* e = libres[classe];
+  if (e == nullptr) return new ExpNonEnt(classe);
+  libres[classe] = static_cast<ExpNonEnt*>(e->lien);
+  e->lien = nullptr;
+  return e;
+}
+
 void PurgerExpressions(int16_t niveau) {
   auto aLiberer = [niveau](ExpNonEnt* e) { return e->zref <= niveau; };
   std::vector<ExpNonEnt*> liberes;
@@ -138,7 +150,11 @@ void PurgerExpressions(int16_t niveau) {
     }
   }
   for (ExpNonEnt* e : liberes) {
-    --compteursExpressions.vivants[e->classe()];
-    delete e;
+    int classe = e->classe();
+    --compteursExpressions.vivants[classe];
+    e->~ExpNonEnt();
+    new (e) ExpNonEnt(classe);
+    e->lien = libres[classe];
+    libres[classe] = e;
   }
 }

@@ -15,5 +15,7 @@ uint64_t cleDeNoeud(Alo* operateur, Alo* operInfos, Alo* arguments, bool dev);
 ExpNonEnt* chercherNoeud(int classe, uint64_t cle, Alo* operateur, Alo* operInfos, Alo* arguments, bool dev);
 void insererNoeud(ExpNonEnt* e);
 void ajouterNonUnique(ExpNonEnt* e);
+// A node of the class, fresh or taken back from those the purge freed.
+ExpNonEnt* allouerNoeud(int classe);
 // Number of nodes in the table of a class.
 size_t nombreNoeuds(int classe);
