@@ -35,6 +35,23 @@ std::string feuille(Alo* e, bool b) {
   return atome == nullptr ? std::string() : atome->ToStr(false);
 }
 
+// Factors written side by side that would read as an operator text across
+// their junction (the letters r, a, c of a product read as "rac") are kept
+// apart by a blank, which the parser skips.
+bool formeUnOperateurEnJonction(const std::string& avant, const std::string& apres) {
+  if (avant.empty() || apres.empty()) return false;
+  std::string t = avant + apres;
+  const size_t plusLong = 24; // longer than any operator text of the table
+  size_t debut = avant.size() > plusLong ? avant.size() - plusLong : 0;
+  for (size_t p = debut; p < avant.size(); ++p) {
+    int longueur = 0;
+    if (OperateurPourTexte(t, static_cast<int>(p) + 1, modeEchange.ecriture, &longueur) != nullptr &&
+        p + static_cast<size_t>(longueur) > avant.size())
+      return true;
+  }
+  return false;
+}
+
 std::string noeud(Alo* e, Alo* position, const std::string* t, bool b) {
   Alo* o = e->Operateur();
   std::vector<Alo*> args = versVecteur(e->Arguments());
@@ -77,9 +94,11 @@ std::string noeud(Alo* e, Alo* position, const std::string* t, bool b) {
       s += "@}" + T[i];
       break;
     }
-    if (sansInfixe)
-      s += e->Dev() ? "¤°" : "";
-    else
+    if (sansInfixe && e->Dev())
+      s += "¤°";
+    else if (sansInfixe && formeUnOperateurEnJonction(s, T[i]))
+      s += " ";
+    else if (!sansInfixe)
       s += infixe;
     s += T[i];
     if (dernier) s += e->TextePostfixe() + (blocCrochets ? "}" : "");

@@ -83,7 +83,7 @@ TEST(Imprimeur, cequiEstEcritSeRelitEnLaMemeExpression) {
   const char* textes[] = {"a+b*c", "2x+3", "(a+b)(c-d)", "x^2-2x+1", "a/b+c/d", "-(x+1)", "3,14x",
                           "x=1 ou x=-1", "2*3", "a¤°b", "x{@^[2]}", "(°a+b)", "a-b-c", "rac(x+1)",
                           "{[x+1]/[2]}^3", "\"texte\"+1", "0,05", "a<=b", "non(a=b)", "12345678901",
-                          "(a)(b)", "2(3)", "--a", "a*-b", "?+?"};
+                          "(a)(b)", "2(3)", "--a", "a*-b", "?+?", "r a c(4)", "e t", "d i f x", "o u+n o n"};
   for (const char* t : textes) {
     Alo* e = lit(t);
     std::string ecrit = ExpToStr(e);
