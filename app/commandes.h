@@ -38,3 +38,11 @@ int commandeOperateurs(const Arguments& arguments);
 // expr [--edit] [--exchange] TEXT...: one JSON line per text: stored and
 // display forms, tree, status, type, variables and (with --edit) cursor.
 int commandeExpr(const Arguments& arguments);
+
+// Exercise sheets (commandes_feuilles.cpp).
+// sheet list FILE: one line per row of the problem list: number, tab,
+// title column, tab, expression column.
+// sheet csv FILE [OUT]: the CSV export, on standard output without OUT.
+// sheet save IN OUT: the sheet read (a first-version file converted) and
+// written.
+int commandeSheet(const Arguments& arguments);

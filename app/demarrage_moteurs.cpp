@@ -4,6 +4,7 @@
 #include "demarrage.h"
 #include "installation.h"
 #include "noyau.h"
+#include "symboles_feuilles.h"
 
 bool demarrerMoteurs(const std::string& dossierAppli) {
   preparerMagasin();
@@ -12,5 +13,7 @@ bool demarrerMoteurs(const std::string& dossierAppli) {
   preparerNoyau();
   if (etatApplication.arretDemande) return false;
   chargerOperateurs();
-  return !etatApplication.arretDemande;
+  if (etatApplication.arretDemande) return false;
+  preparerDocuments();
+  return true;
 }

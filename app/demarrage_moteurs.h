@@ -5,6 +5,7 @@
 #include <string>
 
 // The store, the installation (in `dossierAppli`, or found as usual when it
-// is empty), the kernel and its operator table. False when a step asked the
-// application to stop (its message has been shown).
+// is empty), the kernel and its operator table, the symbols of the
+// documents. False when a step asked the application to stop (its message
+// has been shown).
 bool demarrerMoteurs(const std::string& dossierAppli);

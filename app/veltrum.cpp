@@ -19,6 +19,8 @@ const Commande commandes[] = {
     {"paths", "", "the installation paths and language settings", commandePaths},
     {"operateurs", "", "every operator defined, with its descriptor", commandeOperateurs},
     {"expr", "[--edit] [--exchange] TEXT...", "each text read as an expression, as one JSON line", commandeExpr},
+    {"sheet", "list FILE | csv FILE [OUT] | save IN OUT",
+     "an exercise sheet: its rows, its CSV export, or the sheet written again", commandeSheet},
 };
 
 std::string texteUsage() {
