@@ -87,7 +87,9 @@ bool ecrireFichierSurement(const std::string& chemin, const std::string& octets)
   std::string cible = cibleReelle(cheminSysteme(chemin));
   struct stat ancien;
   bool existe = ::stat(cible.c_str(), &ancien) == 0;
-  if (existe && !S_ISREG(ancien.st_mode)) return false;
+  // a file the user may not write stays as it is, although renaming over it
+  // would be allowed
+  if (existe && (!S_ISREG(ancien.st_mode) || ::access(cible.c_str(), W_OK) != 0)) return false;
   FichierTemporaire t;
   if (!creerTemporaire(cible, t)) return false;
   if (existe && ::fchmod(t.fd, ancien.st_mode & 07777) != 0) return false;

@@ -1,5 +1,7 @@
 #include "mise_en_page.h"
 
+#include <unordered_map>
+
 #include "atomes.h"
 #include "ecrivain.h"
 #include "liste.h"
@@ -23,28 +25,41 @@ struct Element {
 
 bool proprieteEcrite(const propriete* p) { return !estChaineVide(p->valeur); }
 
-std::string texteAtomeEcrit(Alo* x) {
-  std::string t = versTexte(x);
-  for (char& c : t)
-    if (static_cast<unsigned char>(c) < ' ') c = ' ';
-  return t;
-}
+// The texts of the atoms met during one layout: an atom is measured by
+// every enclosing list and object whose one-line text reaches it, and an
+// expression's text costs a walk of its tree.
+class TextesAtomes {
+public:
+  const std::string& texte(Alo* x) {
+    auto it = textes_.find(x);
+    if (it != textes_.end()) return it->second;
+    std::string t = versTexte(x);
+    for (char& c : t)
+      if (static_cast<unsigned char>(c) < ' ') c = ' ';
+    return textes_.emplace(x, std::move(t)).first->second;
+  }
+
+private:
+  std::unordered_map<Alo*, std::string> textes_;
+};
 
 // The one-line text of an element, given only up to `limite` characters
 // once a list, object or property is longer (the caller then knows it does
 // not fit); atoms are always given whole.
-void ajouterTexte(std::string& r, const Element& e, size_t limite) {
+void ajouterTexte(TextesAtomes& atomes, std::string& r, const Element& e, size_t limite) {
   if (e.estAtome()) {
-    r += texteAtomeEcrit(e.valeur);
+    r += atomes.texte(e.valeur);
   } else if (e.estPropriete()) {
-    r += "[" + texteAtomeEcrit(e.prop->nom) + " ";
-    ajouterTexte(r, Element{e.prop->valeur}, limite);
+    r += "[";
+    r += atomes.texte(e.prop->nom);
+    r += " ";
+    ajouterTexte(atomes, r, Element{e.prop->valeur}, limite);
     r += "]";
   } else if (e.estListe()) {
     r += "(";
     for (Alo* l = e.valeur; l != nullptr && r.size() <= limite; l = reste(l)) {
       if (l != e.valeur) r += " ";
-      ajouterTexte(r, Element{tete(l)}, limite);
+      ajouterTexte(atomes, r, Element{tete(l)}, limite);
     }
     r += ")";
   } else {
@@ -54,7 +69,7 @@ void ajouterTexte(std::string& r, const Element& e, size_t limite) {
          p = p->suivante()) {
       if (!proprieteEcrite(p)) continue;
       if (!premier) r += " ";
-      ajouterTexte(r, Element{nullptr, p}, limite);
+      ajouterTexte(atomes, r, Element{nullptr, p}, limite);
       premier = false;
     }
     r += "}";
@@ -67,7 +82,7 @@ public:
     if (e.estPropriete() && !proprieteEcrite(e.prop)) return;
     if (ligne_.empty()) ligne_.assign(retrait, ' ');
     std::string t;
-    ajouterTexte(t, e, largeurPage);
+    ajouterTexte(atomes_, t, e, largeurPage);
     bool blanc = blancAvant();
     if (ligne_.size() + (blanc ? 1 : 0) + t.size() <= largeurPage || (e.estAtome() && finit("([", false))) {
       if (blanc) ligne_ += ' ';
@@ -98,6 +113,7 @@ public:
   }
 
 private:
+  TextesAtomes atomes_;
   std::string ligne_;
   std::vector<std::string> lignes_;
 
@@ -152,7 +168,7 @@ private:
   }
 
   void ecrirePropriete(propriete* p, int profondeur) {
-    ouvrir("[" + texteAtomeEcrit(p->nom));
+    ouvrir("[" + atomes_.texte(p->nom));
     size_t j = std::min(ligne_.size() + 1, moitiePage);
     ecrire(Element{p->valeur}, profondeur + 1, j);
     ligne_ += "]";
