@@ -5,7 +5,6 @@
 #include "ecrivain.h"
 #include "erreurs.h"
 #include "feuille.h"
-#include "imprimeur.h"
 #include "objet.h"
 #include "symboles_predefinis.h"
 #include "texte_mixte.h"
@@ -13,7 +12,7 @@
 
 namespace {
 
-std::string texteAffiche(Alo* element, Alo* nom) { return TexteAffichage(proprieteDe(element, nom)); }
+std::string texteAffichePropriete(Alo* element, Alo* nom) { return texteAffiche(proprieteDe(element, nom)); }
 
 std::string sansControles(std::string t) {
   for (char& c : t)
@@ -45,8 +44,8 @@ std::string titreSection(Alo* section) {
 }
 
 std::string expressionSection(Alo* section) {
-  std::string t = texteAffiche(section, sym::ExprEleve);
-  return "  " + (t.empty() ? texteAffiche(section, sym::ExprProf) : t);
+  std::string t = texteAffichePropriete(section, sym::ExprEleve);
+  return "  " + (t.empty() ? texteAffichePropriete(section, sym::ExprProf) : t);
 }
 
 } // namespace
@@ -63,7 +62,7 @@ void RemplirLigne(LigneGrille& ligne) {
   switch (ligne.sorte) {
   case SorteLigne::exercice:
     ligne.titre = titreExercice(e);
-    ligne.expression = texteAffiche(e, sym::expression);
+    ligne.expression = texteAffichePropriete(e, sym::expression);
     break;
   case SorteLigne::probleme:
     ligne.titre = texteDePropriete(e, sym::titre);

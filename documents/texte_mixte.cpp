@@ -1,6 +1,7 @@
 #include "texte_mixte.h"
 
 #include "atomes.h"
+#include "echange.h"
 #include "erreurs.h"
 #include "expression.h"
 #include "imprimeur.h"
@@ -74,7 +75,7 @@ void ajouterEnClair(TexteEnClair& r, Alo* texte) {
     } else if (estChaine(x)) {
       r.mot(texteAtome(x));
     } else if (estExpression(x)) {
-      r.mot(texteLineaire(x));
+      r.mot("<<" + texteAffiche(x) + ">>");
     } else if (estSymbole(x)) {
       if (!estMiseEnForme(x)) r.mot(texteDe(x));
     } else if (x != nullptr) {
@@ -84,6 +85,15 @@ void ajouterEnClair(TexteEnClair& r, Alo* texte) {
 }
 
 } // namespace
+
+std::string texteAffiche(Alo* x) {
+  struct SansEchange {
+    bool avant = modeEchange.ecriture;
+    SansEchange() { modeEchange.ecriture = false; }
+    ~SansEchange() { modeEchange.ecriture = avant; }
+  } sansEchange;
+  return TexteAffichage(x);
+}
 
 Alo* enTexteMixte(Alo* valeur) {
   if (valeur == nullptr || estListe(valeur)) return valeur;

@@ -9,6 +9,10 @@
 #include "alo.h"
 #include "liste.h"
 
+// The display text of a value (as the grid shows expressions), without the
+// "<<" ">>" that the writing exchange switch would add.
+std::string texteAffiche(Alo* x);
+
 // The value of a mixed text property as a list: null stays null, a list is
 // itself, any other value (a plain string) is a new one-element list.
 Alo* enTexteMixte(Alo* valeur);
@@ -27,7 +31,7 @@ std::string TexteMixteVersEdition(Alo* texte);
 
 // A mixed text as plain text for reports: strings and the localised texts
 // of other symbols separated by one blank, `VLT:CR` as a line break ("\r"),
-// `VLT:SP` as a blank, expressions as "<<" + stored linear text + ">>", a
+// `VLT:SP` as a blank, expressions as "<<" + display text + ">>", a
 // picture as "vlt:img" + its path; nested lists are flattened; `VLT:Head`,
 // the colour and style symbols and the problem markers are left out. Never
 // raises for the kind of an element.

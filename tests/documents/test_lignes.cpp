@@ -47,6 +47,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasLigne{"vide", "()", SorteLigne::vide, "", ""}),
     [](const testing::TestParamInfo<CasLigne>& i) { return std::string(i.param.nom); });
 
+TEST(Lignes, lesTextesNeDependentPasDeLEcritureEnCours) {
+  LigneGrille l;
+  l.element = valeur("{[Type exercice] [expression <<x^2>>]}");
+  l.sorte = SorteLigne::exercice;
+  EnEcriture ecriture;
+  RemplirLigne(l);
+  EXPECT_EQ(l.expression, "x^2");
+}
+
 LigneGrille ligneDe(SorteLigne sorte) {
   LigneGrille l;
   l.sorte = sorte;

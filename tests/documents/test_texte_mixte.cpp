@@ -58,7 +58,7 @@ TEST(TexteEnClair, pourLesRapports) {
   } cas[] = {
       {"(VLT:Head \"Titre\" VLT:CR VLT:clRed \"erreur> \" <<x+1>> VLT:CR \"fin\")", "Titre\rerreur> <<x+1>>\rfin"},
       {"(\"a\" \"b\" VLT:fsBold \"c \" VLT:fsNormal \"d\")", "a b c d"},
-      {"(\"a\" (\"b\" (<<2x>>)) VLT:SP \"c\")", "a b <<2x>> c"},
+      {"(\"a\" (\"b\" (<<x^2>>)) VLT:SP \"c\")", "a b <<x^2>> c"},
       {"(\"vue :\" VLT:IMG \"..\\plan.jpg\" NouvelleSection \"suite\")", "vue : vlt:img ..\\plan.jpg suite"},
       {"(\"nombre\" 2.5 TpbCalculer)", "nombre 2.500000000 Calculer"},
       {"\"seul\"", "seul"},
