@@ -75,3 +75,10 @@ int commandeSystem(const Arguments& arguments);
 // expression, printed as expr prints it with the position the operation
 // gives ("position", null when none); the conversions take TEXT only.
 int commandeTree(const Arguments& arguments);
+// Exercise sheets (commandes_feuilles.cpp).
+// sheet list FILE: one line per row of the problem list: number, tab,
+// title column, tab, expression column.
+// sheet csv FILE [OUT]: the CSV export, on standard output without OUT.
+// sheet save IN OUT: the sheet read (a first-version file converted) and
+// written.
+int commandeSheet(const Arguments& arguments);

@@ -8,6 +8,7 @@
 #include "noyau.h"
 #include "sortes_documents.h"
 #include "symboles_raisonnement.h"
+#include "symboles_feuilles.h"
 
 bool demarrerMoteurs(const std::string& dossierAppli) {
   preparerMagasin();
@@ -20,6 +21,7 @@ bool demarrerMoteurs(const std::string& dossierAppli) {
   if (etatApplication.arretDemande) return false;
   creerSymbolesRaisonnement();
   lireSortesDocuments();
+  preparerDocuments();
   chargerProjetParDefaut();
   // everything made so far is permanent; what follows is not
   modeNormal();

@@ -44,6 +44,8 @@ const Commande commandes[] = {
      "        EnArbreDeMonomes TEXT\n"
      "      A refused operation shows its message on standard error and exits with status 1.",
      commandeTree},
+    {"sheet", "list FILE | csv FILE [OUT] | save IN OUT",
+     "an exercise sheet: its rows, its CSV export, or the sheet written again", commandeSheet},
 };
 
 std::string texteUsage() {

@@ -1,0 +1,119 @@
+// Figures of exercise sheets: writing (layout and bytes, then the safe save
+// to a file) and reading back (header, body, shape check) a generated sheet
+// of 5000 items, half exercises, half problems of two sections; and the
+// rows of the problem list with the CSV export. Each must grow linearly
+// with the number of items.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "application.h"
+#include "demarrage.h"
+#include "fichier_feuille.h"
+#include "installation.h"
+#include "lecteur.h"
+#include "lignes_feuille.h"
+#include "memoire.h"
+#include "noyau.h"
+#include "symboles_feuilles.h"
+
+namespace {
+
+std::string item(int i) {
+  std::string n = std::to_string(i);
+  if (i % 2 == 0)
+    return "{[Type exercice] [consigne \"Développer et réduire l'expression numéro " + n +
+           "\"] [TypeProbleme TpbDevelopper] [expression <<(x+" + n + ")(2x-" + n + ")>>] [MotsCles \"identités\"]}";
+  return "{[Type Probleme] [titre \"Problème " + n + "\"] [Sections ({[Type Section] [TitreSection \"1.\"] "
+         "[texte (\"Un rectangle a pour côtés \" <<x+" + n + ">> \" et \" <<x>> VLT:CR \"Exprimer son aire.\")] "
+         "[ExprProf <<x(x+" + n + ")>>] [comparaison Equiv]} {[Type Section] [TitreSection \"2.\"] "
+         "[texte (\"Développer.\")] [consigne \"Développer\"] [TypeProbleme TpbDevelopper] [ExprEleve <<x(x+" + n +
+         ")>>]})]}";
+}
+
+// The sheet's text on one line, as the reader takes any layout.
+std::string texteFeuille(int items) {
+  std::string t = "{[Type ListeExercices] [Auteur \"Banc d'essai\"] [Exercices (";
+  for (int i = 0; i < items; ++i) t += item(i) + " ";
+  return t + ")]}";
+}
+
+std::string dossierBanc() {
+  return (std::filesystem::temp_directory_path() / ("veltrum_bench_sheets_" + std::to_string(getpid()))).string();
+}
+
+// The sheet of `items` items, read once from a file written for it.
+objet* feuilleGeneree(int items) {
+  std::string chemin = dossierBanc() + "/source.exo";
+  std::FILE* f = std::fopen(chemin.c_str(), "wb");
+  std::string t = ";ListeExercices;3;Mixte;\r\n" + texteFeuille(items) + "\r\n";
+  std::fwrite(t.data(), 1, t.size(), f);
+  std::fclose(f);
+  return OuvrirFeuille(chemin).feuille;
+}
+
+void BM_EcrireFeuille(benchmark::State& etat) {
+  objet* feuille = feuilleGeneree(static_cast<int>(etat.range(0)));
+  size_t octets = 0;
+  for (auto _ : etat) {
+    std::string t = texteFeuilleEcrite(feuille);
+    octets = t.size();
+    benchmark::DoNotOptimize(t.data());
+  }
+  etat.SetBytesProcessed(static_cast<int64_t>(etat.iterations() * octets));
+  etat.SetComplexityN(etat.range(0));
+}
+BENCHMARK(BM_EcrireFeuille)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_EnregistrerFeuille(benchmark::State& etat) {
+  objet* feuille = feuilleGeneree(5000);
+  std::string chemin = dossierBanc() + "/ecrite.exo";
+  for (auto _ : etat)
+    if (!EnregistrerFeuille(feuille, chemin)) etat.SkipWithError("the sheet was not saved");
+  etat.SetBytesProcessed(static_cast<int64_t>(etat.iterations() * std::filesystem::file_size(chemin)));
+}
+BENCHMARK(BM_EnregistrerFeuille)->Unit(benchmark::kMillisecond);
+
+void BM_LireFeuille(benchmark::State& etat) {
+  int items = static_cast<int>(etat.range(0));
+  std::string chemin = dossierBanc() + "/lue.exo";
+  EnregistrerFeuille(feuilleGeneree(items), chemin);
+  modeNormal();
+  for (auto _ : etat) {
+    FeuilleOuverte o = OuvrirFeuille(chemin);
+    if (o.feuille == nullptr) etat.SkipWithError("the sheet did not open");
+    etat.PauseTiming();
+    libererTout(niveauDurable);
+    etat.ResumeTiming();
+  }
+  modeChargement();
+  etat.SetBytesProcessed(static_cast<int64_t>(etat.iterations() * std::filesystem::file_size(chemin)));
+  etat.SetComplexityN(items);
+}
+BENCHMARK(BM_LireFeuille)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_LignesEtCsv(benchmark::State& etat) {
+  objet* feuille = feuilleGeneree(5000);
+  for (auto _ : etat) benchmark::DoNotOptimize(TexteCSV(LignesDeFeuille(feuille)));
+}
+BENCHMARK(BM_LignesEtCsv)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+  preparerMagasin();
+  installer(VELTRUM_INSTALLATION);
+  preparerNoyau();
+  chargerOperateurs();
+  if (etatApplication.arretDemande) return 1;
+  preparerDocuments();
+  std::filesystem::create_directories(dossierBanc());
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::filesystem::remove_all(dossierBanc());
+  return 0;
+}

@@ -1,0 +1,19 @@
+// The line layout of sheet files: a value written in the object text syntax
+// (quoting on) in lines of at most `largeurPage` characters, lists and
+// objects down to depth 3 one element per line, deeper ones packed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "alo.h"
+
+constexpr size_t largeurPage = 100;
+
+// The lines of `x` written at depth 0 and indent 0, without line ends.
+// Properties whose value is absent or the empty string are left out at
+// every depth. Control characters inside atoms are written as blanks (the
+// reader reads them so, and a line feed would cut a string in two). An atom
+// longer than a line stands alone on its line. When everything fits on one
+// line, that line comes after an empty first line.
+std::vector<std::string> MettreEnPage(Alo* x);

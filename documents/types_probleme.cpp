@@ -1,0 +1,62 @@
+#include "types_probleme.h"
+
+#include "liste.h"
+#include "objet.h"
+#include "symboles_predefinis.h"
+
+namespace {
+
+std::vector<Alo*> instancesChargees() {
+  std::vector<Alo*> r;
+  Alo* instances = get_prop(sym::TypeProbleme, sym::instances);
+  for (Alo* l = instances; estListe(l); l = reste(l))
+    if (estSymbole(tete(l))) r.push_back(tete(l));
+  return r;
+}
+
+} // namespace
+
+std::vector<Alo*> typesProblemeConnus() {
+  return {sym::TpbCalculer, sym::TpbDevelopper, sym::TpbFactoriser, sym::TpbResoudre,
+          sym::TpbProuver,  sym::TpbEnArbre,    sym::TpbEnUsuelle};
+}
+
+std::vector<Alo*> typesProbleme() {
+  std::vector<Alo*> r = instancesChargees();
+  return r.empty() ? typesProblemeConnus() : r;
+}
+
+std::vector<Alo*> typesProblemeOfferts() {
+  std::vector<Alo*> r;
+  for (Alo* t : typesProbleme())
+    if (t != sym::TpbEnArbre && t != sym::TpbEnUsuelle) r.push_back(t);
+  return r;
+}
+
+bool estTypeProbleme(Alo* x) {
+  if (!estSymbole(x)) return false;
+  if (instancesChargees().empty()) {
+    for (Alo* t : typesProblemeConnus())
+      if (t == x) return true;
+    return false;
+  }
+  return get_prop(x, sym::sorteDe) == sym::TypeProbleme;
+}
+
+const std::vector<ModeComparaison>& modesComparaison() {
+  static const std::vector<ModeComparaison> modes = {
+      {sym::idem, "K_Expr_Identiques", false},
+      {sym::egal_AC01, "K_Expr_syntaxiquement_proches", false},
+      {sym::Equiv, "K_Expr_Equivalentes", false},
+      {sym::idem_subst, "K_Expr_Identiques", true},
+      {sym::egal_AC01_subst, "K_Expr_syntaxiquement_proches", true},
+      {sym::Equiv_subst, "K_Expr_Equivalentes", true},
+  };
+  return modes;
+}
+
+const ModeComparaison* modeComparaison(Alo* valeur) {
+  for (const ModeComparaison& m : modesComparaison())
+    if (m.symbole == valeur) return &m;
+  return nullptr;
+}
