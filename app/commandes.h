@@ -75,3 +75,11 @@ int commandeSystem(const Arguments& arguments);
 // expression, printed as expr prints it with the position the operation
 // gives ("position", null when none); the conversions take TEXT only.
 int commandeTree(const Arguments& arguments);
+
+// Matching (commandes_unification.cpp).
+// match [--anywhere] [--commut] PATTERN TEXT: every way the pattern matches
+// the whole expression, one line each: the bindings as an association list;
+// with --anywhere, every way it matches any sub-expression (sums, products
+// and connectives also in part), the bindings, a tab and the position.
+// Arguments are matched in order unless --commut is given.
+int commandeMatch(const Arguments& arguments);
