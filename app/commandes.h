@@ -82,3 +82,11 @@ int commandeTree(const Arguments& arguments);
 // sheet save IN OUT: the sheet read (a first-version file converted) and
 // written.
 int commandeSheet(const Arguments& arguments);
+
+// Matching (commandes_unification.cpp).
+// match [--anywhere] [--commut] PATTERN TEXT: every way the pattern matches
+// the whole expression, one line each: the bindings as an association list;
+// with --anywhere, every way it matches any sub-expression (sums, products
+// and connectives also in part), the bindings, a tab and the position.
+// Arguments are matched in order unless --commut is given.
+int commandeMatch(const Arguments& arguments);

@@ -28,6 +28,10 @@ const Commande commandes[] = {
     {"calc", "OPERATION A...", "an exact arithmetic built-in (PlusDecimal...) on expressions", commandeCalc},
     {"solve", "TEXT", "the solution set of a relation in one variable", commandeSolve},
     {"system", "TEXT", "the canonical form of a linear system", commandeSystem},
+    {"match", "[--anywhere] [--commut] PATTERN TEXT",
+     "every way the pattern matches the expression (with --anywhere, any sub-expression,\n"
+     "      followed by a tab and its position); in every order of commutative arguments with --commut",
+     commandeMatch},
     {"tree", "OPERATION TEXT POSITION [ARGS...]",
      "one tree operation on an expression, printed as expr prints it, with the position the\n"
      "      operation gives (\"position\", null when none). POSITION is a list of argument\n"

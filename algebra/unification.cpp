@@ -1,0 +1,286 @@
+// Matching of a pattern against an expression: at its top, in part among
+// the arguments of an associative and commutative node, and anywhere
+// inside it; substitutions and the count of trials.
+#include "unification.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "erreurs.h"
+#include "expression.h"
+#include "formes_nombres.h"
+#include "interne_unification.h"
+#include "operateurs.h"
+#include "polynomes.h"
+#include "symbole.h"
+#include "symboles_noyau.h"
+#include "symboles_predefinis.h"
+#include "valeurs.h"
+
+EtatUnification etatUnification;
+
+// ------------------------------------------------------------ lists, trials
+
+void ListeEnFin::ajouter(Alo* x) {
+  liste* c = cons(x, nullptr);
+  if (fin_ == nullptr)
+    debut_ = c;
+  else
+    remplacerReste(fin_, c);
+  fin_ = c;
+}
+
+void ListeEnFin::ajouterTous(Alo* l) {
+  for (; estListe(l); l = reste(l)) ajouter(tete(l));
+}
+
+AppelUnification::AppelUnification() {
+  if (etatUnification.profondeur++ == 0) etatUnification.essais = 0;
+}
+
+AppelUnification::~AppelUnification() { --etatUnification.profondeur; }
+
+void compterEssai(Alo* motif) {
+  if (++etatUnification.essais > etatUnification.limiteEssais)
+    erreurAvecValeur("unifier, trop de combinaisons à essayer", motif);
+}
+
+// ----------------------------------------------------------- substitutions
+
+Alo* liaisonDans(Alo* substitution, Alo* variable) {
+  std::string texte;
+  for (Alo* l = substitution; estListe(l); l = reste(l)) {
+    Alo* liaison = tete(l);
+    Alo* cle = tete(liaison);
+    if (cle == variable) return liaison;
+    // interned symbols of the same text are the same symbol
+    if (estSymbole(cle) && estSymbole(variable)) continue;
+    if (texte.empty()) texte = minuscules(versTexte(variable));
+    if (minuscules(versTexte(cle)) == texte) return liaison;
+  }
+  return nullptr;
+}
+
+Alo* lierDansChacune(Alo* S, Alo* variable, Alo* valeur) {
+  ListeEnFin r;
+  for (Alo* l = S; estListe(l); l = reste(l)) {
+    Alo* s = tete(l);
+    Alo* liaison = liaisonDans(s, variable);
+    if (liaison == nullptr)
+      r.ajouter(cons(liste2(variable, valeur), s));
+    else if (SansEnveloppes(second(liaison)) == valeur)
+      r.ajouter(s);
+  }
+  return r.liste_();
+}
+
+namespace {
+
+// The binding of the position variable, in place of an earlier one.
+Alo* lierPosition(Alo* substitution, Alo* variable, Alo* position) {
+  Alo* ancienne = liaisonDans(substitution, variable);
+  if (ancienne != nullptr) substitution = sansElement(substitution, ancienne);
+  return cons(liste2(variable, position), substitution);
+}
+
+Alo* avecPosition(Alo* S, Alo* position, Alo* variable) {
+  if (variable == nullptr) return S;
+  ListeEnFin r;
+  for (Alo* l = S; estListe(l); l = reste(l)) r.ajouter(lierPosition(tete(l), variable, position));
+  return r.liste_();
+}
+
+// ---------------------------------------------------------------- patterns
+
+bool estVariableDeMotif(Alo* m) { return estFeuille(m) && m->Operateur() == op::var; }
+
+// A pattern that matches only the same node: a leaf other than a variable,
+// a digit string, or anything that is not an expression.
+bool estMotifConstant(Alo* m) { return !estExpression(m) || estFeuille(m) || m->Operateur() == op::nat; }
+
+bool estEnveloppeLue(Alo* x) { return estNoeud(x) && SansEnveloppes(x) != x; }
+
+// A number as written: an integer, a digit string, a `Dec` number, or the
+// opposite of one. Its digits are not places to match at.
+bool estNombreEcrit(Alo* e) {
+  Alo* o = e->Operateur();
+  if (o == op::moins && NbArgs(e) == 1) o = Argument(e, 0)->Operateur();
+  return o == op::nat || o == op::Dec;
+}
+
+bool estRelationnel(Alo* o) { return aPropriete(o, sym::relationnel); }
+
+// The substitutions of S under which e's operator matches the pattern's:
+// the same operator, or `~` bound to a relational operator.
+Alo* unifierOperateurs(Alo* S, Alo* e, Alo* m) {
+  Alo* o = e->Operateur();
+  if (o == m->Operateur()) return S;
+  if (m->Operateur() == op::tilde && estRelationnel(o)) return lierDansChacune(S, op::tilde, o);
+  return nullptr;
+}
+
+// The arguments of e and m, of the same number: in order, or in every
+// assignment for a commutative pattern operator (`~` is not commutative,
+// so a relation keeps its orientation).
+Alo* unifierArguments(Alo* S, Alo* e, Alo* m, bool ordonne) {
+  if (!ordonne && aPropriete(m->Operateur(), sym::commutatif))
+    return unifierCommutListe(S, e->Arguments(), m->Arguments());
+  for (Alo *a = e->Arguments(), *b = m->Arguments(); S != nullptr && estListe(a); a = reste(a), b = reste(b))
+    S = unifier(S, tete(a), tete(b), ordonne);
+  return S;
+}
+
+bool associatifEtCommutatif(Alo* o) {
+  return aPropriete(o, sym::associatif) && aPropriete(o, sym::commutatif);
+}
+
+// The position of e extended through its wrappers down to the node they
+// wrap; a `curseur` at the root takes no step.
+Alo* positionSousEnveloppes(Alo* e, Alo* position) {
+  std::vector<Alo*> pas = versVecteur(position);
+  while (estEnveloppeLue(e)) {
+    if (!(pas.empty() && e->Operateur() == op::curseur)) pas.push_back(entier(0));
+    e = Argument(e, 0);
+  }
+  return versListe(pas);
+}
+
+Alo* multiSelection(std::vector<int> indices) {
+  std::sort(indices.begin(), indices.end());
+  ListeEnFin m;
+  m.ajouter(sym::m);
+  for (int i : indices) m.ajouter(entier(i));
+  return m.liste_();
+}
+
+struct OptionsParmi {
+  bool ordonne;
+  Alo* position;
+  Alo* variablePosition;
+  bool partiel;
+};
+
+// The pattern's arguments against distinct arguments of e, which has more.
+Alo* unifierEnPartie(Alo* S, Alo* e, Alo* x, Alo* m, const OptionsParmi& o) {
+  Alo* chemin = o.variablePosition != nullptr ? positionSousEnveloppes(e, o.position) : nullptr;
+  ListeEnFin r;
+  auto recevoir = [&](Alo* substitutions, const std::vector<int>& indices) {
+    if (o.variablePosition == nullptr) return r.ajouterTous(substitutions);
+    Alo* position = concatener(chemin, liste1(multiSelection(indices)));
+    for (Alo* l = substitutions; estListe(l); l = reste(l))
+      r.ajouter(lierPosition(tete(l), o.variablePosition, position));
+  };
+  chercherAffectations(S, versVecteur(x->Arguments()), versVecteur(m->Arguments()), o.ordonne, recevoir);
+  return r.liste_();
+}
+
+Alo* parmi1(Alo* S, Alo* e, Alo* motif, const OptionsParmi& o) {
+  Alo* m = SansEnveloppes(motif);
+  Alo* x = SansEnveloppes(e);
+  if (estVariableDeMotif(m) || estMotifConstant(m))
+    return avecPosition(unifier(S, x, m, o.ordonne), o.position, o.variablePosition);
+  S = unifierOperateurs(S, x, m);
+  if (S == nullptr) return nullptr;
+  int n = NbArgs(m), nx = NbArgs(x);
+  if (nx == n) return avecPosition(unifierArguments(S, x, m, o.ordonne), o.position, o.variablePosition);
+  if (nx < n || !o.partiel || !associatifEtCommutatif(x->Operateur())) return nullptr;
+  return unifierEnPartie(S, e, x, m, o);
+}
+
+// Whether the pattern m (without wrappers) may match at the node e: a cheap
+// test that spares building e's position where it cannot.
+bool peutConvenir(Alo* e, Alo* m) {
+  if (estVariableDeMotif(m)) return true;
+  if (estMotifConstant(m)) return e == m;
+  Alo* o = e->Operateur();
+  return (o == m->Operateur() || (m->Operateur() == op::tilde && estRelationnel(o))) &&
+         NbArgs(e) >= NbArgs(m);
+}
+
+struct RechercheDans {
+  Alo* S;
+  Alo* motif;
+  Alo* m; // the pattern without wrappers
+  OptionsParmi options;
+  ListeEnFin resultats;
+
+  void chercher(Alo* e, std::vector<Alo*>& chemin) {
+    bool enveloppe = estEnveloppeLue(e);
+    if (!enveloppe) {
+      if (peutConvenir(e, m)) {
+        OptionsParmi o = options;
+        o.position = versListe(chemin);
+        resultats.ajouterTous(parmi1(S, e, motif, o));
+      }
+      if (estFeuille(e) || estNombreEcrit(e)) return;
+    }
+    bool sansPas = enveloppe && chemin.empty() && e->Operateur() == op::curseur;
+    int i = 0;
+    for (Alo* a = e->Arguments(); estListe(a); a = reste(a), ++i) {
+      if (!sansPas) chemin.push_back(entier(i));
+      chercher(tete(a), chemin);
+      if (!sansPas) chemin.pop_back();
+    }
+  }
+};
+
+} // namespace
+
+// ------------------------------------------------------------- matching
+
+Alo* unifier(Alo* S, Alo* e, Alo* motif, bool ordonne) {
+  if (S == nullptr) return nullptr;
+  e = SansEnveloppes(e);
+  Alo* m = SansEnveloppes(motif);
+  if (estVariableDeMotif(m)) return lierDansChacune(S, m->Arguments(), e);
+  if (estMotifConstant(m)) return e == m ? S : nullptr;
+  if (!estExpression(e)) return nullptr;
+  S = unifierOperateurs(S, e, m);
+  if (S == nullptr || NbArgs(e) != NbArgs(m)) return nullptr;
+  return unifierArguments(S, e, m, ordonne);
+}
+
+Alo* unifierCommutListe(Alo* S, Alo* E, Alo* M) {
+  ListeEnFin r;
+  chercherAffectations(S, versVecteur(E), versVecteur(M), false,
+                       [&r](Alo* substitutions, const std::vector<int>&) { r.ajouterTous(substitutions); });
+  if (traceNoyau != nullptr)
+    traceNoyau("unif, unifierCommutListe, Sortie, le=" + versTexte(E) + ", lp=" + versTexte(M) +
+               ", lsubst=" + versTexte(r.liste_()));
+  return r.liste_();
+}
+
+Alo* Unifier(Alo* S, Alo* e, Alo* motif, bool ordonne) {
+  AppelUnification appel;
+  return unifier(S, e, motif, ordonne);
+}
+
+Alo* UnifierCommutListe(Alo* S, Alo* E, Alo* M) {
+  AppelUnification appel;
+  return unifierCommutListe(S, E, M);
+}
+
+Alo* UnifierParmi1(Alo* S, Alo* e, Alo* motif, bool ordonne, Alo* position, Alo* variablePosition,
+                   bool partiel) {
+  if (!estExpression(e)) erreurAvecValeur("unifierParmi1, l'argument n'est pas une expression", e);
+  AppelUnification appel;
+  return parmi1(S, e, motif, {ordonne, position, variablePosition, partiel});
+}
+
+Alo* UnifierDans1(Alo* S, Alo* e, Alo* motif, Alo* position, bool ordonne, Alo* variablePosition,
+                  bool partiel) {
+  if (!estExpression(e)) erreurAvecValeur("unifierDans1, l'argument n'est pas une expression", e);
+  AppelUnification appel;
+  if (S == nullptr) return nullptr;
+  RechercheDans recherche{S, motif, SansEnveloppes(motif), {ordonne, nullptr, variablePosition, partiel}, {}};
+  std::vector<Alo*> chemin = versVecteur(position);
+  recherche.chercher(e, chemin);
+  return recherche.resultats.liste_();
+}
+
+Alo* insereDieze(Alo* s) {
+  verifierSymbole("insereDieze,", s);
+  const std::string& nom = static_cast<alo::symbole*>(s)->nom;
+  return symbole(nom.size() == 1 ? "?#" + nom : nom.substr(0, 1) + "#" + nom.substr(1));
+}
