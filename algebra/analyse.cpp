@@ -68,7 +68,7 @@ void analyserFeuille(ExpNonEnt* e) {
   } else if (o == op::var) {
     std::string nom = texteAtome(e->arguments);
     char c = nom.empty() ? ' ' : nom[0];
-    if (c == '?' || nom == "£") {
+    if (c == '?' || nom == "\xA3") {
       e->typeValeur = type::erreur;
       e->statut = sym::inacheve;
     } else if (c >= 'a' && c <= 'z') {

@@ -20,7 +20,7 @@ std::string texteArbre(Alo* e) {
     if (o != op::OpErr) return estSymbole(atome) ? texteAtome(atome) : texteAtome(o);
   }
   std::string s = texteAtome(o);
-  if (e->Dev()) s += "°";
+  if (e->Dev()) s += "\xB0"; // "°"
   if (e->OperInfos() != nullptr) {
     bool avant = reglagesMagasin.ecritureRelisible;
     reglagesMagasin.ecritureRelisible = false;

@@ -22,20 +22,20 @@ const char* const hierarchieValeurs =
     "[valeurs_abstraites (ValeurGen NumOuBool numerique)][sommet ListeValeurGen][neutre quelconque]}";
 
 const char* const atomes[] = {
-    "{[nom chiffre] [sorteDe operateur] [arite -1] [hcode 0] [priorite 30] [nomExpression chiffre] "
-    "[type_resultat naturel]}",
-    "{[nom bool] [sorteDe operateur] [arite -1] [hcode 0] [priorite 30] [nomExpression booleen] "
-    "[type_resultat booleen]}",
-    "{[nom var] [sorteDe operateur] [arite -1] [hcode 0] [priorite 30] [nomExpression variable] "
-    "[type_resultat numerique]}",
-    "{[metaSorteDe operateur] [nom TexteAlg] [arite -1] [priorite 30] [nomExpression UnTexte] "
-    "[type_resultat textuel]}",
+    ("{[nom chiffre] [sorteDe operateur] [arite -1] [hcode 0] [priorite 30] [nomExpression chiffre] "
+    "[type_resultat naturel]}"),
+    ("{[nom bool] [sorteDe operateur] [arite -1] [hcode 0] [priorite 30] [nomExpression booleen] "
+    "[type_resultat booleen]}"),
+    ("{[nom var] [sorteDe operateur] [arite -1] [hcode 0] [priorite 30] [nomExpression variable] "
+    "[type_resultat numerique]}"),
+    ("{[metaSorteDe operateur] [nom TexteAlg] [arite -1] [priorite 30] [nomExpression UnTexte] "
+    "[type_resultat textuel]}"),
 };
 
 const char* const groupements[] = {
     "{[nom marqueDebut] [sorteDe parenthesage] [arite 1] [priorite 0]}",
-    "{[nom parenthese] [sorteDe operateur] [arite 1] [priorite 0] [nomExpression parenthese][lu \"$rien%\"] "
-    "[prefixe \"(\"] [postfixe \")\"][type_argument quelconque] [type_resultat idem][bloc vrai]}",
+    ("{[nom parenthese] [sorteDe operateur] [arite 1] [priorite 0] [nomExpression parenthese][lu \"$rien%\"] "
+    "[prefixe \"(\"] [postfixe \")\"][type_argument quelconque] [type_resultat idem][bloc vrai]}"),
     "{[nom accolade] [sorteDe parenthesage] [arite 1] [priorite 0]}",
     "{[nom crochet] [sorteDe parenthesage] [arite 1] [priorite 0]}",
 };

@@ -167,9 +167,11 @@ Alo* chercherOuCreer(int classe, Alo* op, Alo* operInfos, Alo* arguments, bool d
     if (!telleQuelle) {
       if (classe == 3 && op != op::donne) aplatir(op, arguments, operInfos, dev);
       if (op == op::nat) natEnProduit(op, arguments);
-      if (op == op::multiplier) operInfos = signesExplicites(arguments, operInfos);
     }
+    // the required parentheses first: the signs of a product look at the
+    // factors as they will be written
     arguments = normaliserParentheses(op, arguments);
+    if (!telleQuelle && op == op::multiplier) operInfos = signesExplicites(arguments, operInfos);
   }
   int hcode = classe == 0 ? hcodeFeuille(op, arguments) : HcodeDe(arguments);
   bool nonUnique = aPropriete(op, sym::nonUnique);

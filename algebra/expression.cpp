@@ -35,11 +35,12 @@ std::string formeErreur(ExpNonEnt* e) {
   std::string s = "_#";
   s += n == 0 ? "0" : n == 1 ? "1" : "n";
   s += texteAtome(e->operInfos) + "_";
-  if (e->dev) s += "°";
+  if (e->dev) s += "\xB0"; // "°"
   return s + " ";
 }
 
-std::string avecDev(ExpNonEnt* e, const std::string& t) { return !t.empty() && e->dev ? t + "°" : t; }
+// "°" marks a developed node
+std::string avecDev(ExpNonEnt* e, const std::string& t) { return !t.empty() && e->dev ? t + "\xB0" : t; }
 
 Alo* feuilleDe(Alo* x) { return estFeuille(x) ? x->Arguments() : x; }
 
@@ -149,7 +150,7 @@ void creerConstantesExpressions() {
   static_cast<ExpNonEnt*>(constantes.erreur)->valNumInteger = entierSansValeur;
   constantes.interrogation = CreerVariable("?");
   put_prop(constantes.interrogation, sym::vrai, sym::inacheve);
-  constantes.livre = CreerVariable("£");
+  constantes.livre = CreerVariable("\xA3"); // "£"
   put_prop(constantes.livre, sym::vrai, sym::inacheve);
   constantes.arobase = CreerVariable("@");
   constantes.texteVide = CreerTexteAlg("");

@@ -1,5 +1,7 @@
 #include "imprimeur.h"
 
+#include <algorithm>
+
 #include "atomes.h"
 #include "echange.h"
 #include "erreurs.h"
@@ -35,11 +37,13 @@ std::string feuille(Alo* e, bool b) {
   return atome == nullptr ? std::string() : atome->ToStr(false);
 }
 
-// Factors written side by side that would read as an operator text across
-// their junction (the letters r, a, c of a product read as "rac") are kept
-// apart by a blank, which the parser skips.
+// Factors written side by side that would read as one token across their
+// junction (the letters r, a, c of a product read as "rac", two texts as one
+// text holding a quote) are kept apart by a blank, which the parser skips.
 bool formeUnOperateurEnJonction(const std::string& avant, const std::string& apres) {
   if (avant.empty() || apres.empty()) return false;
+  // two quoted texts side by side would read as one text with a quote
+  if (avant.back() == '"' && apres.front() == '"') return true;
   std::string t = avant + apres;
   const size_t plusLong = 24; // longer than any operator text of the table
   size_t debut = avant.size() > plusLong ? avant.size() - plusLong : 0;
@@ -50,6 +54,22 @@ bool formeUnOperateurEnJonction(const std::string& avant, const std::string& apr
       return true;
   }
   return false;
+}
+
+// The loosest prefix operator that the text of `a` leaves open at its right
+// end (a "non" or a sign whose operand runs to the end); 1000 when none.
+int prioriteOuverteADroite(Alo* a) {
+  int p = 1000;
+  for (int garde = 0; garde < 100000 && estNoeud(a) && !estFeuille(a); ++garde) {
+    Alo* o = a->Operateur();
+    Alo* pos = positionnementDe(o);
+    if (pos == sym::postfixe || pos == sym::encadrant || estBloc(o)) break;
+    if (pos == sym::prefixe) p = std::min(p, PrioriteDe(o));
+    int n = NbArgs(a);
+    if (n == 0) break;
+    a = Argument(a, n - 1);
+  }
+  return p;
 }
 
 std::string noeud(Alo* e, Alo* position, const std::string* t, bool b) {
@@ -64,6 +84,10 @@ std::string noeud(Alo* e, Alo* position, const std::string* t, bool b) {
   for (size_t i = 0; i < k; ++i) {
     bool ici = static_cast<int>(i) == cible;
     T[i] = ExpToStrPlus1(args[i], ici ? reste(position) : nullptr, ici ? t : nullptr, b);
+    // an argument followed by more of this node whose text ends in an open
+    // loose prefix operator would take that text in: it is grouped by
+    // braces, which are read as nothing
+    if (i + 1 < k && !bloc && prioriteOuverteADroite(args[i]) <= P) T[i] = "{" + T[i] + "}";
     if (!bloc) continue;
     bool absorbe = (i == 0 && A == sym::gauche) || (i == k - 1 && A == sym::droite);
     if (b || A != nullptr) {
@@ -95,7 +119,7 @@ std::string noeud(Alo* e, Alo* position, const std::string* t, bool b) {
       break;
     }
     if (sansInfixe && e->Dev())
-      s += "¤°";
+      s += "\xA4\xB0"; // "¤°": a developed juxtaposition
     else if (sansInfixe && formeUnOperateurEnJonction(s, T[i]))
       s += " ";
     else if (!sansInfixe)

@@ -63,6 +63,7 @@ private:
   size_t i_ = 0;
   Etat etat_ = Etat::debut;
   bool precedentChiffre_ = false;
+  bool curseurPlace_ = false;
   std::vector<Alo*> operandes_;
   std::vector<Entree> operateurs_;
 
@@ -152,6 +153,9 @@ private:
     }
     if (c == '|') {
       ++i_;
+      // one cursor only: a second mark is skipped
+      if (curseurPlace_) return;
+      curseurPlace_ = true;
       if (etat_ == Etat::argument && !operandes_.empty() && operandes_.back() != nullptr)
         operandes_.back() = CreerExpressionTelleQuelle(op::curseur, sym::derriere, liste1(operandes_.back()), false);
       else
@@ -426,9 +430,14 @@ private:
     Alo* o = t.op == op::multiplierImplicite ? op::multiplier : t.op;
     Alo* infos = t.infos;
     if (produit) {
+      // a sign stands between two factors: the first factor's entry records
+      // none (construction marks index 0 by its own rule), so that a printed
+      // product reads back with the same list
       std::vector<Alo*> indices;
-      for (auto it = signesDepuisFin.rbegin(); it != signesDepuisFin.rend(); ++it)
-        indices.push_back(entier(static_cast<int32_t>(args.size()) - 1 - *it));
+      for (auto it = signesDepuisFin.rbegin(); it != signesDepuisFin.rend(); ++it) {
+        int32_t indice = static_cast<int32_t>(args.size()) - 1 - *it;
+        if (indice > 0) indices.push_back(entier(indice));
+      }
       infos = versListe(indices);
     }
     empiler(CreerExpression(o, infos, versListe(args), dev));

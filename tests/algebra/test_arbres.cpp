@@ -400,7 +400,7 @@ void verifierConversion(const std::vector<CasConversion>& cas, const std::functi
 TEST(Arbres, enToutArbre) {
   verifierConversion(
       {
-          {"a-(b+c)*2", "Dif°(a,multiplier°{(0 1)}(parenthese°{vrai}(plus°(b,c)),2))"},
+          {"a-(b+c)*2", "Dif°(a,multiplier°{(1)}(parenthese°{vrai}(plus°(b,c)),2))"},
           {"(a)+((b))", "plus°(a,b)"},
           {"-3+x", "plus°(moins°(3),x)"},
           {"x+_#0_", "plus°(x,OpErr°{})"},
@@ -426,7 +426,7 @@ TEST(Arbres, enArbreDeMonomes) {
           {"3x^2-2x+5", "plus°(multiplier{(0)}(3,puissance(x,2)),moins(multiplier{(0)}(2,x)),5)"},
           {"3x-2y", "Dif°(multiplier{(0)}(3,x),multiplier{(0)}(2,y))"},
           {"3¤°x", "multiplier{(0)}(3,x)"},
-          {"(a+b)*5", "multiplier°{(0 1)}(parenthese°{vrai}(plus°(a,b)),5)"},
+          {"(a+b)*5", "multiplier°{(1)}(parenthese°{vrai}(plus°(a,b)),5)"},
           {"x^y", "puissance°(x,y)"},
           {"-x", "moins(x)"},
       },

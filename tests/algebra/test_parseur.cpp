@@ -16,14 +16,14 @@ INSTANTIATE_TEST_SUITE_P(
     Parseur, Lecture,
     testing::Values(CasLecture{"2x", "multiplier{(0)}(2,x)"}, CasLecture{"2*x", "multiplier{(0 1)}(2,x)"},
                     CasLecture{"a-b", "plus(a,moins(b))"}, CasLecture{"-b", "moins(b)"},
-                    CasLecture{"a=-b", "egal(a,moins(b))"}, CasLecture{"a*-b", "plus(multiplier{(0 1)}(a,?),moins(b))"},
+                    CasLecture{"a=-b", "egal(a,moins(b))"}, CasLecture{"a*-b", "plus(multiplier{(1)}(a,?),moins(b))"},
                     CasLecture{"a+", "plus(a,?)"}, CasLecture{"", "?"}, CasLecture{"(a+b", "parenthese(plus(a,b))"},
                     CasLecture{"a+b)", "parenthese(plus(a,b))"}, CasLecture{"x²", "puissance(x,2)"},
                     CasLecture{"3,5", "Dec(3,5)"}, CasLecture{",5", "Dec(?,5)"}, CasLecture{"3,", "Dec(3,?)"},
                     CasLecture{"3,05", "Dec(3,nat(#0,#5))"},
                     CasLecture{"12345678901", "nat(#1,#2,#3,#4,#5,#6,#7,#8,#9,#0,#1)"},
                     CasLecture{"X+x", "plus(x,x)"}, CasLecture{"x{@^[2]}", "puissance(x,2)"},
-                    CasLecture{"a+b*c", "plus(a,multiplier{(0 1)}(b,c))"}, CasLecture{"(a+b)c", "multiplier(parenthese{vrai}(plus(a,b)),c)"},
+                    CasLecture{"a+b*c", "plus(a,multiplier{(1)}(b,c))"}, CasLecture{"(a+b)c", "multiplier(parenthese{vrai}(plus(a,b)),c)"},
                     CasLecture{"a+b+c", "plus(a,b,c)"}, CasLecture{"a-b-c", "plus(a,moins(b),moins(c))"},
                     CasLecture{"{[a]/[b]}", "diviser(a,b)"}, CasLecture{"2(x+1)", "multiplier{(0)}(2,parenthese{vrai}(plus(x,1)))"},
                     CasLecture{"x=1 et y<2", "et(egal(x,1),inferieur(y,2))"}, CasLecture{"\"un \"\"texte\"\"\"", "\"un \"\"texte\"\"\""},
@@ -40,6 +40,9 @@ TEST(Parseur, curseurs) {
   EXPECT_EQ(r.position, sym::rien);
   r = AnalyserTexte("2|3", false);
   EXPECT_EQ(texteArbre(r.expression), "23") << "a cursor inside a number keeps its digits together";
+  r = AnalyserTexte("a||+b", false);
+  EXPECT_EQ(texteArbre(r.expression), "plus(a,b)") << "a second cursor mark is skipped";
+  EXPECT_EQ(texte(r.position), "(0 derriere)");
   r = AnalyserTexte("|", false);
   EXPECT_EQ(texteArbre(r.expression), "?");
   EXPECT_EQ(texte(r.position), "(devant)");

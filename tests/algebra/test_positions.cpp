@@ -78,10 +78,10 @@ TEST(Positions, validite) {
 
 TEST(Positions, expressionEnPosition) {
   const CasPosition cas[] = {
-      {"a+b*c+d", "()", "plus(a,multiplier{(0 1)}(b,c),d)"},
+      {"a+b*c+d", "()", "plus(a,multiplier{(1)}(b,c),d)"},
       {"a+b*c+d", "(1 0)", "b"},
       {"a+b*c+d", "(1 0 derriere)", "b"},
-      {"a+b*c+d", "((m 0 1))", "plus(a,multiplier{(0 1)}(b,c))"},
+      {"a+b*c+d", "((m 0 1))", "plus(a,multiplier{(1)}(b,c))"},
       {"a+b*c+d", "((m 0 2))", "plus(a,d)"},
       {"ab*c", "((m 1 2))", "multiplier{(1)}(b,c)"}, // the shown sign stays
       {"ab*c", "((m 0 2))", "multiplier(a,c)"},
