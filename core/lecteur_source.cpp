@@ -126,7 +126,7 @@ void Session::commencerFichier(std::string contenu, const std::string& chemin) {
 void Session::commencerChaine(const std::string& texte) {
   EtatLecteur& e = etatLecteur;
   e.source = sourceChaine;
-  e.numeroLigne = 0;
+  e.numeroLigne = 1;
   e.ligne = texte;
   e.pos = 1;
   e.fin = texte.size();
