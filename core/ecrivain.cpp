@@ -59,33 +59,71 @@ void fermerEcriture(FichierEcriture& fichier) {
   if (!bon) erreurEcriture(fichier.chemin_);
 }
 
+namespace {
+
+// The position after the string that opens at `i` (its closing quote
+// included); a doubled quote inside reads as two strings back to back,
+// which comes to the same.
+size_t apresChaine(const std::string& texte, size_t i) {
+  size_t fin = texte.find('"', i + 1);
+  return fin == std::string::npos ? texte.size() : fin + 1;
+}
+
+// The position after the expression that opens at `i` with "<<": after its
+// ">>", strings inside it skipped.
+size_t apresExpression(const std::string& texte, size_t i) {
+  for (i += 2; i < texte.size();) {
+    if (texte[i] == '"')
+      i = apresChaine(texte, i);
+    else if (texte[i] == '>' && i + 1 < texte.size() && texte[i + 1] == '>')
+      return i + 2;
+    else
+      ++i;
+  }
+  return texte.size();
+}
+
+// Appends `texte` to `r`, cut as `couperLigne` says.
+void ajouterCoupe(std::string& r, const std::string& texte) {
+  size_t debutLigne = 0; // where the current line starts in `texte`
+  size_t copie = 0;      // what is already in `r`
+  const size_t n = texte.size();
+  size_t i = 0;
+  while (i < n) {
+    char c = texte[i];
+    if (c == '"') {
+      i = apresChaine(texte, i);
+    } else if (c == '<' && i + 1 < n && texte[i + 1] == '<') {
+      i = apresExpression(texte, i);
+    } else if (c == ' ' && i + 1 - debutLigne > largeurLigne) {
+      r.append(texte, copie, i + 1 - copie);
+      r += finDeLigneFichier;
+      copie = debutLigne = ++i;
+    } else {
+      ++i;
+    }
+  }
+  r.append(texte, copie, std::string::npos);
+}
+
+} // namespace
+
 std::string couperLigne(const std::string& texte) {
   std::string r;
   r.reserve(texte.size() + texte.size() / 32);
-  size_t longueur = 0;
-  bool dansChaine = false;
-  bool dansExpression = false;
-  for (size_t i = 0; i < texte.size(); ++i) {
-    char c = texte[i];
-    r += c;
-    ++longueur;
-    if (c == '"') {
-      dansChaine = !dansChaine;
-    } else if (!dansChaine && i + 1 < texte.size() && c == (dansExpression ? '>' : '<') && texte[i + 1] == c) {
-      dansExpression = !dansExpression;
-      r += texte[++i];
-      ++longueur;
-    } else if (c == ' ' && !dansChaine && !dansExpression && longueur > largeurLigne) {
-      r += finDeLigneFichier;
-      longueur = 0;
-    }
-  }
+  ajouterCoupe(r, texte);
   return r;
 }
 
 std::string texteValeurEcrite(Alo* x) {
   EnEcriture ecriture;
-  return couperLigne(versTexte(x)) + finDeLigneFichier;
+  std::string forme;
+  ajouterForme(forme, x, true);
+  std::string r;
+  r.reserve(forme.size() + forme.size() / 32 + 2);
+  ajouterCoupe(r, forme);
+  r += finDeLigneFichier;
+  return r;
 }
 
 std::string texteObjetEcrit(Alo* x) {
@@ -96,7 +134,10 @@ std::string texteObjetEcrit(Alo* x) {
   std::string r;
   for (propriete* p = o->premiere; p != nullptr; p = p->suivante()) {
     r += p == o->premiere ? "{[" : " [";
-    r += versTexte(p->nom) + " " + couperLigne(versTexte(p->valeur));
+    r += versTexte(p->nom) + " ";
+    std::string forme;
+    ajouterForme(forme, p->valeur, true);
+    ajouterCoupe(r, forme);
     r += p->suivante() == nullptr ? "]}" : "]";
     r += finDeLigneFichier;
   }

@@ -27,24 +27,26 @@ Entree entree;
 // significant.
 bool preparerLigne(EtatLecteur& e) {
   std::string& l = e.ligne;
+  const size_t n = l.size();
   size_t premier = 0, dernier = 0;
-  bool dansChaine = false, coupee = false;
-  for (size_t i = 0; i < l.size(); ++i) {
+  bool dansChaine = false;
+  size_t i = 0;
+  for (; i < n; ++i) {
     unsigned char c = static_cast<unsigned char>(l[i]);
-    if (c < 32) {
-      l[i] = ' ';
+    if (c <= ' ') {
+      if (c < ' ') l[i] = ' ';
       continue;
     }
-    if (coupee || c == ' ') continue;
     if (c == '"') {
       dansChaine = !dansChaine;
     } else if (c == ';' && !dansChaine) {
-      coupee = true;
-      continue;
+      break;
     }
     if (premier == 0) premier = i + 1;
     dernier = i + 1;
   }
+  for (; i < n; ++i)
+    if (static_cast<unsigned char>(l[i]) < ' ') l[i] = ' ';
   e.pos = premier == 0 ? 1 : premier;
   e.fin = dernier;
   return premier != 0;

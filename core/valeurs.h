@@ -24,6 +24,10 @@ std::string versTexteVide(Alo* x);
 std::string versTexteMajuscules(Alo* x);
 std::string versTexteSansDelimiteurs(Alo* x);
 std::string versTexteAvecNiveaux(Alo* x);
+// Appends the text form of `x` ("()" for null, else `ToStr(quoted)`) to
+// `s`. Lists, objects and strings write in place, so that a large value is
+// written in one pass.
+void ajouterForme(std::string& s, Alo* x, bool quoted);
 
 // What the algebra kernel adds to the rules on expressions; until it is
 // installed, integers are the only expressions.

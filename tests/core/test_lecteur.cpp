@@ -75,6 +75,11 @@ TEST_F(Lecteur, datesEtMoments) {
       {"\"¤12:5\"", "¤12:5", Sorte::chaine},
       {"\"¤99999\"", "¤99999", Sorte::chaine},
       {"\"§12/5x\"", "§12/5x", Sorte::chaine},
+      // a string that merely begins with "§" reads back as the string written
+      {"\"§ 3\"", "§ 3", Sorte::chaine},
+      {"\"§a\"", "§a", Sorte::chaine},
+      {"\"§\"", "§", Sorte::chaine},
+      {"\"§1/\"", "§1/", Sorte::chaine},
   };
   for (const Cas& c : cas) {
     Alo* v = tete(lire(c.entree));
@@ -275,6 +280,13 @@ TEST_F(Lecteur, lignesBrouillees) {
     if (c != '\n' && c != '\r') tous += static_cast<char>(c);
   EXPECT_EQ(debrouillerLigne(brouillerLigne(tous)), tous);
   EXPECT_EQ(brouillerLigne("é").substr(4), "é") << "bytes above 126 stay as they are";
+}
+
+TEST_F(Lecteur, uneLigneEcriteNEstJamaisPrisePourUneLigneBrouillee) {
+  // a symbol could begin with the marker once chosen ("%~%"); no written
+  // line can begin with ")"
+  EXPECT_EQ(std::string(marqueBrouillage)[0], ')');
+  EXPECT_EQ(valeurs("(%~%t\n%~%u)"), "(%~%t %~%u)");
 }
 
 } // namespace
