@@ -114,7 +114,8 @@ liste* lireListe(int profondeur) {
       l.ajouter(lireValeur(profondeur + 1));
     }
   } catch (...) {
-    noterContexte("Erreur dans une liste commençant ligne " + std::to_string(ligneDebut) + sautDeLigne + "(" +
+    if (e.contexte.empty())
+      noterContexte("Erreur dans une liste commençant ligne " + std::to_string(ligneDebut) + sautDeLigne + "(" +
                   (l.premier == nullptr ? std::string() : texteSur(l.premier->tete)) + " ...");
     l.liberer();
     throw;
@@ -159,7 +160,8 @@ objet* lireObjet(int profondeur) {
       o.poser(nom, valeur);
     }
   } catch (...) {
-    noterContexte("Erreur dans un objet commençant ligne " + std::to_string(ligneDebut) + sautDeLigne + "{[" +
+    if (e.contexte.empty())
+      noterContexte("Erreur dans un objet commençant ligne " + std::to_string(ligneDebut) + sautDeLigne + "{[" +
                   (premierNom == nullptr ? std::string() : texteSur(premierNom)) + " ...");
     viderObjet(o.o);
     throw;
