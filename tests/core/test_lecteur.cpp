@@ -98,34 +98,36 @@ TEST_F(Lecteur, chaqueErreurAvecSaLigneEtSonCurseur) {
     const char* nom;
     std::string entree;
     std::string message;
+    int ligne;                // the line number of the heading
     std::string ligneMarquee; // empty when the end of the file was reached
     int colonne;
   } cas[] = {
-      {"fin dans une liste", "(a b\n", "fin de fichier inattendue", "", 0},
-      {"fin dans un objet", "{[a 1]", "fin de fichier inattendue", "", 0},
-      {"fin avant une valeur", "{[a", "fin de fichier inattendue", "", 0},
-      {"crochet hors objet", "  [a 1]", "\"[\" en dehors d'un objet", "  [a 1]", 3},
-      {"accolade dans une liste", "(a }", "\")\" attendue", "(a }", 4},
-      {"crochet dans une liste", "(a\n  b ] c)", "\")\" attendue", "  b ] c)", 5},
-      {"fin d'expression dans une liste", "(a >> b)", "\")\" attendue", "(a >> b)", 4},
-      {"ni crochet ni accolade", "{[a 1] b}", "\"[\" ou \"}\" attendu", "{[a 1] b}", 8},
-      {"nom qui n'est pas un symbole", "{[1 2]}", "le nom de propriete n'est pas un symbole : 1", "{[1 2]}", 3},
-      {"nom vide", "{[() 2]}", "le nom de propriete n'est pas un symbole : ()", "{[() 2]}", 3},
-      {"propriete non fermee", "{[a 1 2]}", "\"]\" attendu", "{[a 1 2]}", 7},
-      {"chaine non fermee", "(a \"bc   ", "chaine dépassant la fin de la ligne", "(a \"bc   ", 4},
-      {"chaine jusqu'au bout de la ligne", "(a \"bc\" \"d ; e", "chaine dépassant la fin de la ligne",
-       "(a \"bc\" \"d ; e", 9},
-      {"date incorrecte", "x \"§1-2\"", "date ou moment incorrect", "x \"§1-2\"", 3},
-      {"date trop grande", "\"§1/40000\"", "date ou moment incorrect", "\"§1/40000\"", 1},
-      {"expression non terminee", "(<<x+1\n  y", "expression algébrique non terminée", "", 0},
-      {"decimal trop grand", "(1 1000000001.5)", "nombre decimal trop grand", "(1 1000000001.5)", 4},
-      {"entier trop grand", "(1 99999999999)", "nombre entier trop grand", "(1 99999999999)", 4},
-      {"apostrophe", "(a 'b)", "nombre entier trop grand", "(a 'b)", 4},
-      {"propriete sans valeur", "{[a]}", "nombre entier trop grand", "{[a]}", 4},
+      {"fin dans une liste", "(a b\n", "fin de fichier inattendue", 1, "", 0},
+      {"fin dans un objet", "; c\n\n{[a 1]\n", "fin de fichier inattendue", 3, "", 0},
+      {"fin avant une valeur", "{[a", "fin de fichier inattendue", 1, "", 0},
+      {"crochet hors objet", "  [a 1]", "\"[\" en dehors d'un objet", 1, "  [a 1]", 3},
+      {"accolade dans une liste", "(a }", "\")\" attendue", 1, "(a }", 4},
+      {"crochet dans une liste", "(a\n  b ] c)", "\")\" attendue", 2, "  b ] c)", 5},
+      {"fin d'expression dans une liste", "(a >> b)", "\")\" attendue", 1, "(a >> b)", 4},
+      {"ni crochet ni accolade", "{[a 1]\n ; rien\n b}", "\"[\" ou \"}\" attendu", 3, " b}", 2},
+      {"nom qui n'est pas un symbole", "{[1 2]}", "le nom de propriete n'est pas un symbole : 1", 1, "{[1 2]}", 3},
+      {"nom vide", "{[() 2]}", "le nom de propriete n'est pas un symbole : ()", 1, "{[() 2]}", 3},
+      {"propriete non fermee", "{[a 1 2]}", "\"]\" attendu", 1, "{[a 1 2]}", 7},
+      {"chaine non fermee", "(a \"bc   ", "chaine dépassant la fin de la ligne", 1, "(a \"bc   ", 4},
+      {"chaine jusqu'au bout de la ligne", "(a\n\"bc\" \"d ; e", "chaine dépassant la fin de la ligne", 2,
+       "\"bc\" \"d ; e", 6},
+      {"date incorrecte", "x \"§1-2\"", "date ou moment incorrect", 1, "x \"§1-2\"", 3},
+      {"date trop grande", "\"§1/40000\"", "date ou moment incorrect", 1, "\"§1/40000\"", 1},
+      {"expression non terminee", "(<<x+1\n  y", "expression algébrique non terminée", 2, "", 0},
+      {"decimal trop grand", "(1 1000000001.5)", "nombre decimal trop grand", 1, "(1 1000000001.5)", 4},
+      {"entier trop grand", "\n(1 99999999999)", "nombre entier trop grand", 2, "(1 99999999999)", 4},
+      {"apostrophe", "(a 'b)", "nombre entier trop grand", 1, "(a 'b)", 4},
+      {"propriete sans valeur", "{[a]}", "nombre entier trop grand", 1, "{[a]}", 4},
   };
   for (const Cas& c : cas) {
     std::string attendu = c.message + (c.ligneMarquee.empty() ? "" : marque(c.ligneMarquee, c.colonne));
     EXPECT_EQ(erreurDe(c.entree), attendu) << c.nom;
+    EXPECT_EQ(etatLecteur.numeroLigne, c.ligne) << c.nom;
   }
 }
 
