@@ -7,6 +7,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -52,9 +53,11 @@ struct Donnees {
   std::string sortie;
   size_t taille = 0;
   liste* valeurs = nullptr; // permanent, for the writing figure
+  double premiereLecture = 0; // seconds
 };
 
-const Donnees& donnees() {
+// The generated file (made once).
+const Donnees& fichierGenere() {
   static Donnees d = [] {
     Donnees r;
     r.chemin = (std::filesystem::temp_directory_path() / ("veltrum_bench_lecteur_" + std::to_string(getpid()) + ".txt"))
@@ -65,17 +68,53 @@ const Donnees& donnees() {
     for (int n = 0; texte.size() < tailleFichier; ++n) texte += objetGenere(hasard, n);
     std::ofstream(r.chemin, std::ios::binary) << texte;
     r.taille = texte.size();
-    modeChargement();
-    r.valeurs = lireFichierListe(r.chemin, false);
     return r;
   }();
   return d;
 }
 
+// The file and its values, read once in loading mode (so they stay) for
+// the writing figure. This is the first read of the process, timed for the
+// first-read figure: symbols, integers and values all made for the first
+// time, from fresh memory.
+const Donnees& donnees() {
+  static Donnees& d = []() -> Donnees& {
+    auto& r = const_cast<Donnees&>(fichierGenere());
+    modeChargement();
+    auto debut = std::chrono::steady_clock::now();
+    r.valeurs = lireFichierListe(r.chemin, false);
+    r.premiereLecture = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    return r;
+  }();
+  return d;
+}
+
+void BM_PremiereLecture(benchmark::State& etat) {
+  const Donnees& d = donnees();
+  for (auto _ : etat) etat.SetIterationTime(d.premiereLecture);
+  etat.SetBytesProcessed(static_cast<int64_t>(etat.iterations() * d.taille));
+}
+BENCHMARK(BM_PremiereLecture)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// Writing every value of the first read back with `ecrireValeur`.
+void BM_EcrireFichier(benchmark::State& etat) {
+  const Donnees& d = donnees();
+  size_t ecrit = 0;
+  for (auto _ : etat) {
+    FichierEcriture f;
+    ouvrirEcriture(f, d.sortie);
+    for (Alo* l = d.valeurs; l != nullptr; l = reste(l)) ecrireValeur(f, tete(l));
+    fermerEcriture(f);
+    ecrit = std::filesystem::file_size(d.sortie);
+  }
+  etat.SetBytesProcessed(static_cast<int64_t>(etat.iterations() * ecrit));
+}
+BENCHMARK(BM_EcrireFichier)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Reading with the store's recycling: between reads the values are
 // reclaimed onto the free chains, from which the next read takes them.
 void BM_LireFichier(benchmark::State& etat) {
-  const Donnees& d = donnees();
+  const Donnees& d = fichierGenere();
   modeNormal();
   for (auto _ : etat) {
     benchmark::DoNotOptimize(lireFichierListe(d.chemin, false));
@@ -93,7 +132,7 @@ BENCHMARK(BM_LireFichier)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Reading into fresh memory: between reads every value is destroyed and the
 // heap is given back to the system.
 void BM_LireFichierMemoireNeuve(benchmark::State& etat) {
-  const Donnees& d = donnees();
+  const Donnees& d = fichierGenere();
   modeNormal();
   for (auto _ : etat) {
     benchmark::DoNotOptimize(lireFichierListe(d.chemin, false));
@@ -107,28 +146,15 @@ void BM_LireFichierMemoireNeuve(benchmark::State& etat) {
 }
 BENCHMARK(BM_LireFichierMemoireNeuve)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_EcrireFichier(benchmark::State& etat) {
-  const Donnees& d = donnees();
-  size_t ecrit = 0;
-  for (auto _ : etat) {
-    FichierEcriture f;
-    ouvrirEcriture(f, d.sortie);
-    for (Alo* l = d.valeurs; l != nullptr; l = reste(l)) ecrireValeur(f, tete(l));
-    fermerEcriture(f);
-    ecrit = std::filesystem::file_size(d.sortie);
-  }
-  etat.SetBytesProcessed(static_cast<int64_t>(etat.iterations() * ecrit));
-}
-BENCHMARK(BM_EcrireFichier)->Unit(benchmark::kMillisecond)->UseRealTime();
-
 } // namespace
 
 int main(int argc, char** argv) {
   preparerMagasin();
+  donnees();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  const Donnees& d = donnees();
+  const Donnees& d = fichierGenere();
   std::remove(d.chemin.c_str());
   std::remove(d.sortie.c_str());
   return 0;

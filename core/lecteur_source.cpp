@@ -27,29 +27,30 @@ Entree entree;
 // significant.
 bool preparerLigne(EtatLecteur& e) {
   std::string& l = e.ligne;
+  char* t = l.data();
   const size_t n = l.size();
-  size_t premier = 0, dernier = 0;
+  size_t dernier = 0;
   bool dansChaine = false;
   size_t i = 0;
   for (; i < n; ++i) {
-    unsigned char c = static_cast<unsigned char>(l[i]);
-    if (c <= ' ') {
-      if (c < ' ') l[i] = ' ';
-      continue;
-    }
+    auto c = static_cast<unsigned char>(t[i]);
     if (c == '"') {
       dansChaine = !dansChaine;
     } else if (c == ';' && !dansChaine) {
       break;
+    } else if (c < ' ') {
+      t[i] = ' ';
+      c = ' ';
     }
-    if (premier == 0) premier = i + 1;
-    dernier = i + 1;
+    dernier = c > ' ' ? i + 1 : dernier;
   }
   for (; i < n; ++i)
-    if (static_cast<unsigned char>(l[i]) < ' ') l[i] = ' ';
-  e.pos = premier == 0 ? 1 : premier;
+    if (static_cast<unsigned char>(t[i]) < ' ') t[i] = ' ';
+  size_t premier = 1;
+  while (premier <= dernier && t[premier - 1] == ' ') ++premier;
+  e.pos = premier;
   e.fin = dernier;
-  return premier != 0;
+  return dernier != 0;
 }
 
 void erreurLectureCrochet(const std::string& texte) {

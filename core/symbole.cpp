@@ -36,18 +36,20 @@ Alo* symbole::Instancier(Alo* liaisons) {
 } // namespace alo
 
 alo::symbole* symbole(const std::string& texte) {
-  size_t debut = texte.find_first_not_of(' ');
-  if (debut == std::string::npos) return nullptr;
-  size_t fin = texte.find_last_not_of(' ');
-  // the name and key are built in reused buffers: a lookup that finds the
-  // symbol allocates nothing
+  size_t debut = 0, fin = texte.size();
+  while (debut < fin && texte[debut] == ' ') ++debut;
+  while (fin > debut && texte[fin - 1] == ' ') --fin;
+  if (debut == fin) return nullptr;
+  // the name and key are built in one pass in reused buffers: a lookup that
+  // finds the symbol allocates nothing
   static std::string nom, cle;
-  nom.assign(texte, debut, fin - debut + 1);
-  for (char& c : nom)
-    if (c == ' ') c = '_';
-  if (nom.size() == 1) enMinuscules(nom);
-  cle = nom;
-  enMinuscules(cle);
+  nom.assign(texte, debut, fin - debut);
+  cle.resize(nom.size());
+  for (size_t i = 0; i < nom.size(); ++i) {
+    if (nom[i] == ' ') nom[i] = '_';
+    cle[i] = minusculeDe(nom[i]);
+  }
+  if (nom.size() == 1) nom = cle;
   auto it = tableSymboles().find(cle);
   if (it != tableSymboles().end()) return it->second;
   auto* s = new alo::symbole;

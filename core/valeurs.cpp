@@ -159,7 +159,7 @@ namespace {
 // The lower-case form of every byte, built once (symbols are interned by
 // their lower-cased names, so this runs for every symbol read).
 struct TableMinuscules {
-  unsigned char de[256];
+  char de[256];
   constexpr TableMinuscules() : de() {
     for (int c = 0; c < 256; ++c) {
       int m = c;
@@ -171,15 +171,17 @@ struct TableMinuscules {
         m = c + 16;
       else if (c == 0x9F)
         m = 0xFF;
-      de[c] = static_cast<unsigned char>(m);
+      de[c] = static_cast<char>(m);
     }
   }
 };
 constexpr TableMinuscules tableMinuscules;
 } // namespace
 
+const char* const minusculesDesOctets = tableMinuscules.de;
+
 void enMinuscules(std::string& r) {
-  for (char& ch : r) ch = static_cast<char>(tableMinuscules.de[static_cast<unsigned char>(ch)]);
+  for (char& ch : r) ch = minusculeDe(ch);
 }
 
 std::string majuscules(const std::string& s) {

@@ -44,6 +44,8 @@ extern CrochetsExpressions crochetsExpressions;
 
 // Byte-wise lower-casing of Windows-1252 text (letters with accents
 // included).
+extern const char* const minusculesDesOctets; // the lower case of each byte
+inline char minusculeDe(char c) { return minusculesDesOctets[static_cast<unsigned char>(c)]; }
 std::string minuscules(const std::string& s);
 void enMinuscules(std::string& s);
 std::string majuscules(const std::string& s);
