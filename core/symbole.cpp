@@ -40,22 +40,24 @@ alo::symbole* symbole(const std::string& texte) {
   while (debut < fin && texte[debut] == ' ') ++debut;
   while (fin > debut && texte[fin - 1] == ' ') --fin;
   if (debut == fin) return nullptr;
-  // the name and key are built in one pass in reused buffers: a lookup that
-  // finds the symbol allocates nothing
-  static std::string nom, cle;
-  nom.assign(texte, debut, fin - debut);
-  cle.resize(nom.size());
-  for (size_t i = 0; i < nom.size(); ++i) {
-    if (nom[i] == ' ') nom[i] = '_';
-    cle[i] = minusculeDe(nom[i]);
+  // the key is built in a reused buffer: a lookup that finds the symbol
+  // allocates nothing, and the name is made only for a new symbol
+  static std::string cle;
+  cle.resize(fin - debut);
+  for (size_t i = 0; i < cle.size(); ++i) {
+    char c = texte[debut + i];
+    cle[i] = c == ' ' ? '_' : minusculeDe(c);
   }
-  if (nom.size() == 1) nom = cle;
-  auto it = tableSymboles().find(cle);
-  if (it != tableSymboles().end()) return it->second;
+  auto& table = tableSymboles();
+  auto it = table.find(cle);
+  if (it != table.end()) return it->second;
+  std::string nom = cle.size() == 1 ? cle : texte.substr(debut, fin - debut);
+  for (char& c : nom)
+    if (c == ' ') c = '_';
   auto* s = new alo::symbole;
   s->cle = cle;
   s->nom = nom;
-  tableSymboles().emplace(s->cle, s);
+  table.emplace(s->cle, s);
   return s;
 }
 

@@ -191,6 +191,9 @@ TEST_F(Lecteur, lignesEtCodages) {
   // CR LF and LF, control characters as spaces, UTF-8 decoded, other bytes
   // kept as they are
   EXPECT_EQ(valeurs("(a\r\nb)\n(c\td\x01" "e\x19" "f)\r\n"), "(a b) | (c d e f)");
+  EXPECT_EQ(valeurs("(\xE9\xE9\xE9\xE9\xE9\xE9\xE9\x1F" "a\x80\x80\x80\x80\x80\x80\x80\tb\xFF\xFF\r" "c)"),
+            "(ééééééé a€€€€€€€ bÿÿ c)")
+      << "control characters among bytes above 127, past the first eight bytes";
   EXPECT_EQ(valeurs("\"\xC3\xA9t\xC3\xA9\" ; \xE2\x82\xAC"), "\"été\"");
   EXPECT_EQ(valeurs("\xEF\xBB\xBF\"\xC3\xA9\""), "\"é\"") << "a byte order mark is dropped";
   EXPECT_EQ(valeurs("\"\xE9t\xE9 \x80\""), "\"été €\"") << "Windows-1252";
