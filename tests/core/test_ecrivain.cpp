@@ -1,3 +1,5 @@
+#include <random>
+
 #include "brouillage.h"
 #include "echange.h"
 #include "ecrivain.h"
@@ -74,6 +76,36 @@ TEST_F(Ecrivain, longuesLignesCoupees) {
   EXPECT_EQ(couperLigne(expression + " " + expression), expression + " \r\n" + expression)
       << "nor expressions";
   EXPECT_EQ(couperLigne("(\"" + std::string(90, 'a') + "\" b c)"), "(\"" + std::string(90, 'a') + "\" \r\nb c)");
+
+  // the same cuts as a walk that counts the characters of each line
+  auto coupeAttendue = [](const std::string& t) {
+    std::string r;
+    size_t longueur = 0;
+    bool chaine = false, expression = false;
+    for (size_t i = 0; i < t.size(); ++i) {
+      char c = t[i];
+      r += c;
+      ++longueur;
+      if (c == '"') {
+        chaine = !chaine;
+      } else if (!chaine && i + 1 < t.size() && c == (expression ? '>' : '<') && t[i + 1] == c) {
+        expression = !expression;
+        r += t[++i];
+        ++longueur;
+      } else if (c == ' ' && !chaine && !expression && longueur > 80) {
+        r += "\r\n";
+        longueur = 0;
+      }
+    }
+    return r;
+  };
+  std::mt19937 hasard(5);
+  const std::string morceaux[] = {"a", "bb", "ccc ", " ", " ", "\"x y\"", "\"\"", "<<p \"q >> r\" s>>", "<", "< ", ">>"};
+  for (int essai = 0; essai < 300; ++essai) {
+    std::string t;
+    for (int k = 0; k < 200; ++k) t += morceaux[hasard() % std::size(morceaux)];
+    ASSERT_EQ(couperLigne(t), coupeAttendue(t)) << t;
+  }
 }
 
 TEST_F(Ecrivain, dispositionDesObjets) {
