@@ -87,6 +87,7 @@ private:
   }
 };
 
+// The text of a value for a message; never fails.
 std::string texteSur(Alo* x) {
   try {
     return versTexte(x);
