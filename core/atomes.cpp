@@ -18,16 +18,26 @@ alo::chaine* laChaineVide = nullptr;
 namespace alo {
 
 std::string chaine::ToStr(bool quoted) {
-  std::string s = prefixeNiveau(this);
-  if (!quoted) return s + texte;
-  s.reserve(s.size() + texte.size() + 2);
-  s += '"';
-  for (char c : texte) {
-    if (c == '"') s += '"';
-    s += c;
+  std::string s;
+  ajouterForme(s, quoted);
+  return s;
+}
+
+void chaine::ajouterForme(std::string& s, bool quoted) {
+  s += prefixeNiveau(this);
+  if (!quoted) {
+    s += texte;
+    return;
   }
   s += '"';
-  return s;
+  size_t debut = 0;
+  for (size_t guillemet = texte.find('"'); guillemet != std::string::npos; guillemet = texte.find('"', debut)) {
+    s.append(texte, debut, guillemet + 1 - debut);
+    s += '"';
+    debut = guillemet + 1;
+  }
+  s.append(texte, debut, std::string::npos);
+  s += '"';
 }
 
 bool chaine::Egal(Alo* autre) { return texte == static_cast<chaine*>(autre)->texte; }

@@ -16,6 +16,8 @@ public:
   chaine() : AloAvecRef(Sorte::chaine) {}
   const char* NomClasse() const override { return "chaine"; }
   std::string ToStr(bool quoted) override;
+  // Appends the text form to `s` (what `ToStr` gives).
+  void ajouterForme(std::string& s, bool quoted);
   bool Egal(Alo* autre) override;
   bool EgalSouple(Alo* autre) override;
   bool inf1(Alo* autre) override;

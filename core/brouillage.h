@@ -1,15 +1,18 @@
 // Scrambled lines of the object text syntax: a line that begins with the
-// marker "%~%" and one free character (four characters in all) holds its
+// marker ")%~" and one free character (four characters in all) holds its
 // text through a fixed substitution of the printable ASCII characters.
 // Bytes below 32 and above 126 are left as they are, so a scrambled file is
 // decoded (UTF-8 or Windows-1252) exactly as its plain form would be.
+// The marker begins with ")", which never begins a line that the writer
+// writes (no value's text begins with it, and lines are cut only after a
+// space), so no written value can be taken for a scrambled line.
 #pragma once
 
 #include <string>
 
 // The three fixed characters of the marker; the reader also drops the
 // character that follows them.
-constexpr const char* marqueBrouillage = "%~%";
+constexpr const char* marqueBrouillage = ")%~";
 constexpr size_t longueurMarqueBrouillage = 4;
 
 // True when `ligne` begins with the marker.

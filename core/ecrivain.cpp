@@ -1,5 +1,8 @@
 #include "ecrivain.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "echange.h"
 #include "encodage.h"
 #include "erreurs.h"
@@ -59,33 +62,124 @@ void fermerEcriture(FichierEcriture& fichier) {
   if (!bon) erreurEcriture(fichier.chemin_);
 }
 
+namespace {
+
+// The position after the string that opens at `i` (its closing quote
+// included); a doubled quote inside reads as two strings back to back,
+// which comes to the same.
+size_t apresChaine(const std::string& texte, size_t i) {
+  size_t fin = texte.find('"', i + 1);
+  return fin == std::string::npos ? texte.size() : fin + 1;
+}
+
+// The position after the expression that opens at `i` with "<<": after its
+// ">>", strings inside it skipped.
+size_t apresExpression(const std::string& texte, size_t i) {
+  for (i += 2; i < texte.size();) {
+    if (texte[i] == '"')
+      i = apresChaine(texte, i);
+    else if (texte[i] == '>' && i + 1 < texte.size() && texte[i + 1] == '>')
+      return i + 2;
+    else
+      ++i;
+  }
+  return texte.size();
+}
+
+// The next position from `depuis` of the character `c` (the size of the
+// text when there is none), found with memchr; `cache` keeps the last answer
+// so that each search runs over each character once.
+struct Prochain {
+  char c;
+  size_t trouve = 0;
+  bool connu = false;
+  size_t depuis(const char* t, size_t n, size_t i) {
+    if (!connu || trouve < i) {
+      const void* p = i < n ? std::memchr(t + i, c, n - i) : nullptr;
+      trouve = p == nullptr ? n : static_cast<size_t>(static_cast<const char*>(p) - t);
+      connu = true;
+    }
+    return trouve;
+  }
+};
+
+// Appends `texte` to `r`, cut as `couperLigne` says: a line is cut at the
+// first space past its 80th character that is neither in a string nor in an
+// expression. Strings and expressions are skipped whole; the searches go
+// through memchr.
+void ajouterCoupe(std::string& r, const std::string& texte) {
+  const char* t = texte.data();
+  const size_t n = texte.size();
+  Prochain guillemet{'"'}, chevron{'<'}, espace{' '};
+  size_t debutLigne = 0; // where the current line starts in `texte`
+  size_t copie = 0;      // what is already in `r`
+  size_t i = 0;
+  while (i < n) {
+    size_t special = std::min(guillemet.depuis(t, n, i), chevron.depuis(t, n, i));
+    size_t limite = debutLigne + largeurLigne; // a space at or after it cuts
+    size_t coupe = n;
+    if (special > limite || special == n) coupe = espace.depuis(t, n, std::max(i, limite));
+    if (coupe < special) {
+      r.append(texte, copie, coupe + 1 - copie);
+      r += finDeLigneFichier;
+      copie = debutLigne = i = coupe + 1;
+    } else if (special == n) {
+      break;
+    } else if (t[special] == '"') {
+      i = apresChaine(texte, special);
+    } else if (special + 1 < n && t[special + 1] == '<') {
+      i = apresExpression(texte, special);
+    } else {
+      i = special + 1;
+    }
+  }
+  r.append(texte, copie, std::string::npos);
+}
+
+} // namespace
+
 std::string couperLigne(const std::string& texte) {
   std::string r;
   r.reserve(texte.size() + texte.size() / 32);
-  size_t longueur = 0;
-  bool dansChaine = false;
-  bool dansExpression = false;
-  for (size_t i = 0; i < texte.size(); ++i) {
-    char c = texte[i];
-    r += c;
-    ++longueur;
-    if (c == '"') {
-      dansChaine = !dansChaine;
-    } else if (!dansChaine && i + 1 < texte.size() && c == (dansExpression ? '>' : '<') && texte[i + 1] == c) {
-      dansExpression = !dansExpression;
-      r += texte[++i];
-      ++longueur;
-    } else if (c == ' ' && !dansChaine && !dansExpression && longueur > largeurLigne) {
-      r += finDeLigneFichier;
-      longueur = 0;
-    }
-  }
+  ajouterCoupe(r, texte);
   return r;
 }
 
-std::string texteValeurEcrite(Alo* x) {
+namespace {
+
+void composerValeur(std::string& forme, std::string& r, Alo* x) {
   EnEcriture ecriture;
-  return couperLigne(versTexte(x)) + finDeLigneFichier;
+  ajouterForme(forme, x, true);
+  ajouterCoupe(r, forme);
+  r += finDeLigneFichier;
+}
+
+// Writes what `texteValeurEcrite` gives, built in buffers kept from one value
+// to the next (a write started from inside another, as by an expression's
+// text form, uses buffers of its own).
+void ecrireComposee(FichierEcriture& fichier, Alo* x) {
+  static std::string forme, r;
+  static bool enCours = false;
+  if (enCours) {
+    fichier.ecrire(texteValeurEcrite(x));
+    return;
+  }
+  struct Occupe {
+    Occupe() { enCours = true; }
+    ~Occupe() { enCours = false; }
+  } occupe;
+  forme.clear();
+  r.clear();
+  composerValeur(forme, r, x);
+  fichier.ecrire(r);
+}
+
+} // namespace
+
+std::string texteValeurEcrite(Alo* x) {
+  std::string forme, r;
+  composerValeur(forme, r, x);
+  return r;
 }
 
 std::string texteObjetEcrit(Alo* x) {
@@ -96,17 +190,17 @@ std::string texteObjetEcrit(Alo* x) {
   std::string r;
   for (propriete* p = o->premiere; p != nullptr; p = p->suivante()) {
     r += p == o->premiere ? "{[" : " [";
-    r += versTexte(p->nom) + " " + couperLigne(versTexte(p->valeur));
+    r += versTexte(p->nom) + " ";
+    std::string forme;
+    ajouterForme(forme, p->valeur, true);
+    ajouterCoupe(r, forme);
     r += p->suivante() == nullptr ? "]}" : "]";
     r += finDeLigneFichier;
   }
   return r;
 }
 
-void ecrireValeur(FichierEcriture& fichier, Alo* x) {
-  EnEcriture ecriture;
-  fichier.ecrire(texteValeurEcrite(x));
-}
+void ecrireValeur(FichierEcriture& fichier, Alo* x) { ecrireComposee(fichier, x); }
 
 void ecrire_objet(FichierEcriture& fichier, Alo* x) {
   EnEcriture ecriture;

@@ -130,6 +130,15 @@ std::optional<std::string> lireFichierTexte(const std::string& chemin) {
   std::ifstream f(cheminSysteme(chemin), std::ios::binary);
   if (!f) return std::nullopt;
   std::string octets;
+  f.seekg(0, std::ios::end);
+  std::streamoff taille = f.tellg();
+  f.seekg(0, std::ios::beg);
+  if (taille > 0) {
+    octets.resize(static_cast<size_t>(taille));
+    f.read(octets.data(), taille);
+    octets.resize(static_cast<size_t>(f.gcount()));
+  }
+  // what the size did not announce (a file that grows, a special file)
   char tampon[1 << 16];
   while (f.read(tampon, sizeof tampon) || f.gcount() > 0) octets.append(tampon, static_cast<size_t>(f.gcount()));
   if (f.bad()) return std::nullopt;

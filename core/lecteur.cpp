@@ -87,6 +87,7 @@ private:
   }
 };
 
+// The text of a value for a message; never fails.
 std::string texteSur(Alo* x) {
   try {
     return versTexte(x);
@@ -114,7 +115,8 @@ liste* lireListe(int profondeur) {
       l.ajouter(lireValeur(profondeur + 1));
     }
   } catch (...) {
-    noterContexte("Erreur dans une liste commençant ligne " + std::to_string(ligneDebut) + sautDeLigne + "(" +
+    if (e.contexte.empty())
+      noterContexte("Erreur dans une liste commençant ligne " + std::to_string(ligneDebut) + sautDeLigne + "(" +
                   (l.premier == nullptr ? std::string() : texteSur(l.premier->tete)) + " ...");
     l.liberer();
     throw;
@@ -159,7 +161,8 @@ objet* lireObjet(int profondeur) {
       o.poser(nom, valeur);
     }
   } catch (...) {
-    noterContexte("Erreur dans un objet commençant ligne " + std::to_string(ligneDebut) + sautDeLigne + "{[" +
+    if (e.contexte.empty())
+      noterContexte("Erreur dans un objet commençant ligne " + std::to_string(ligneDebut) + sautDeLigne + "{[" +
                   (premierNom == nullptr ? std::string() : texteSur(premierNom)) + " ...");
     viderObjet(o.o);
     throw;
@@ -167,9 +170,10 @@ objet* lireObjet(int profondeur) {
 }
 
 // Digits from `i` as a number that must fit 16 signed bits (`deborde`
-// otherwise); an empty run reads as 0.
-int lireNombreDate(const std::string& t, size_t& i, bool& deborde) {
+// otherwise); an empty run is `vide`.
+int lireNombreDate(const std::string& t, size_t& i, bool& deborde, bool& vide) {
   int n = 0;
+  if (i >= t.size() || t[i] < '0' || t[i] > '9') vide = true;
   for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
     n = n * 10 + (t[i] - '0');
     if (n > 32767) {
@@ -183,26 +187,28 @@ int lireNombreDate(const std::string& t, size_t& i, bool& deborde) {
 // The numbers and separator of the text of a date or moment (after its
 // marker): one to three runs of digits, the separator between them the same
 // character; one number alone has the separator "/". False for any other
-// shape.
+// shape, and for a run without digits: then the text is a plain string, so
+// that a string such as "§ 3" or "§a", once written, reads back.
 struct FormeDate {
   int nombres[3] = {0, 0, 0};
   int combien = 0;
   char separateur = '/';
   bool deborde = false;
+  bool vide = false;
 };
 bool analyserDate(const std::string& t, FormeDate& f) {
   size_t i = 1;
-  f.nombres[0] = lireNombreDate(t, i, f.deborde);
+  f.nombres[0] = lireNombreDate(t, i, f.deborde, f.vide);
   f.combien = 1;
-  if (i == t.size()) return true;
+  if (i == t.size()) return !f.vide;
   f.separateur = t[i++];
-  f.nombres[1] = lireNombreDate(t, i, f.deborde);
+  f.nombres[1] = lireNombreDate(t, i, f.deborde, f.vide);
   f.combien = 2;
-  if (i == t.size()) return true;
+  if (i == t.size()) return !f.vide;
   if (t[i++] != f.separateur) return false;
-  f.nombres[2] = lireNombreDate(t, i, f.deborde);
+  f.nombres[2] = lireNombreDate(t, i, f.deborde, f.vide);
   f.combien = 3;
-  return i == t.size();
+  return i == t.size() && !f.vide;
 }
 
 Alo* faireDate(const FormeDate& f) {
@@ -252,7 +258,8 @@ Alo* valeurDeChaine(const std::string& t, size_t debut) {
 Alo* lireChaine() {
   EtatLecteur& e = etatLecteur;
   size_t debut = e.pos++;
-  std::string t;
+  static std::string t; // reused: no read happens while it is filled
+  t.clear();
   for (;;) {
     if (e.pos > e.fin) erreurA(debut, "chaine dépassant la fin de la ligne");
     size_t guillemet = e.ligne.find('"', e.pos - 1);
@@ -303,14 +310,16 @@ Alo* lireExpression() {
 
 bool estChiffre(char c) { return c >= '0' && c <= '9'; }
 
-bool finDeJeton(char c) {
-  switch (c) {
-  case ' ': case '(': case ')': case '{': case '}': case '[': case ']': case '\'': case '"':
-    return true;
-  default:
-    return false;
+// The characters that end an atom; "<" and ">" end it only when doubled.
+struct ClassesCaracteres {
+  bool finJeton[256];
+  bool chevron[256];
+  constexpr ClassesCaracteres() : finJeton(), chevron() {
+    for (unsigned char c : {' ', '(', ')', '{', '}', '[', ']', '\'', '"'}) finJeton[c] = true;
+    chevron[static_cast<unsigned char>('<')] = chevron[static_cast<unsigned char>('>')] = true;
   }
-}
+};
+constexpr ClassesCaracteres classes;
 
 Alo* lireDecimal(const std::string& jeton, size_t debut) {
   size_t i = 0;
@@ -345,12 +354,16 @@ Alo* lireEntier(const std::string& jeton, size_t debut) {
 Alo* lireAtome() {
   EtatLecteur& e = etatLecteur;
   size_t debut = e.pos;
-  while (e.pos <= e.fin) {
-    char c = e.ligne[e.pos - 1];
-    if (finDeJeton(c) || ((c == '<' || c == '>') && double_(c))) break;
-    ++e.pos;
+  const char* ligne = e.ligne.data();
+  size_t p = e.pos;
+  for (; p <= e.fin; ++p) {
+    auto c = static_cast<unsigned char>(ligne[p - 1]);
+    if (classes.finJeton[c]) break;
+    if (classes.chevron[c] && p < e.fin && static_cast<unsigned char>(ligne[p]) == c) break;
   }
-  std::string jeton = e.ligne.substr(debut - 1, e.pos - debut);
+  e.pos = p;
+  static std::string jeton; // reused: no read happens while it is used
+  jeton.assign(e.ligne, debut - 1, e.pos - debut);
   int points = 0;
   bool numerique = !(jeton.size() == 1 && (jeton[0] == '+' || jeton[0] == '-' || jeton[0] == '.'));
   for (size_t i = 0; i < jeton.size() && numerique; ++i) {

@@ -43,7 +43,8 @@ struct EtatLecteur {
   std::string message;    // the first error of this read (with its marked line), then the composed message
   std::string contexte;   // the innermost list, object or expression of the first error
   bool lectureEnCours = false;      // a file is open for reading
-  bool finAtteinte = false;         // the end of the input has been reached
+  bool finAtteinte = false;         // the end of the input has been reached (a state, not a character:
+                                    // a byte 25 in a file is a control character like the others)
   bool analyserExpressions = true;  // hand "<<" ">>" texts to `analyserExpressionCrochet`
 };
 extern EtatLecteur etatLecteur;

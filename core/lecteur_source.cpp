@@ -1,5 +1,7 @@
 #include "lecteur_source.h"
 
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "brouillage.h"
@@ -21,33 +23,56 @@ struct Entree {
 };
 Entree entree;
 
-// Turns every control character into a space, then finds the significant
-// part of the line: outside strings a ";" starts a comment; `pos` and `fin`
-// frame what is neither a space nor cut off. False for a line with nothing
+// Every control character of a line becomes a space. Eight bytes are
+// tested at once: (x - 0x20 in each byte) & ~x & 0x80 in each byte is zero
+// exactly when no byte of x is below 32.
+void blanchirControles(std::string& ligne) {
+  char* t = ligne.data();
+  const size_t n = ligne.size();
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t x;
+    std::memcpy(&x, t + i, 8);
+    if (((x - 0x2020202020202020ull) & ~x & 0x8080808080808080ull) == 0) continue;
+    for (size_t k = i; k < i + 8; ++k)
+      if (static_cast<unsigned char>(t[k]) < ' ') t[k] = ' ';
+  }
+  for (; i < n; ++i)
+    if (static_cast<unsigned char>(t[i]) < ' ') t[i] = ' ';
+}
+
+// Where the comment of a line starts: its first ";" outside strings (a
+// double quote opens or closes a string); the end of the line when none.
+size_t debutCommentaire(const char* t, size_t n) {
+  bool dansChaine = false;
+  size_t compte = 0; // quotes counted up to here
+  for (size_t depuis = 0;;) {
+    const void* pointVirgule = std::memchr(t + depuis, ';', n - depuis);
+    if (pointVirgule == nullptr) return n;
+    size_t p = static_cast<const char*>(pointVirgule) - t;
+    for (const void* q; compte < p && (q = std::memchr(t + compte, '"', p - compte)) != nullptr;) {
+      dansChaine = !dansChaine;
+      compte = static_cast<const char*>(q) - t + 1;
+    }
+    compte = p;
+    if (!dansChaine) return p;
+    depuis = p + 1;
+  }
+}
+
+// Finds the significant part of a line (its control characters already
+// made spaces): outside strings a ";" starts a comment; `pos` and `fin` frame
+// what is neither a space nor cut off. False for a line with nothing
 // significant.
 bool preparerLigne(EtatLecteur& e) {
-  std::string& l = e.ligne;
-  size_t premier = 0, dernier = 0;
-  bool dansChaine = false, coupee = false;
-  for (size_t i = 0; i < l.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(l[i]);
-    if (c < 32) {
-      l[i] = ' ';
-      continue;
-    }
-    if (coupee || c == ' ') continue;
-    if (c == '"') {
-      dansChaine = !dansChaine;
-    } else if (c == ';' && !dansChaine) {
-      coupee = true;
-      continue;
-    }
-    if (premier == 0) premier = i + 1;
-    dernier = i + 1;
-  }
-  e.pos = premier == 0 ? 1 : premier;
+  const char* t = e.ligne.data();
+  size_t dernier = debutCommentaire(t, e.ligne.size());
+  while (dernier > 0 && t[dernier - 1] == ' ') --dernier;
+  size_t premier = 1;
+  while (premier <= dernier && t[premier - 1] == ' ') ++premier;
+  e.pos = premier;
   e.fin = dernier;
-  return premier != 0;
+  return dernier != 0;
 }
 
 void erreurLectureCrochet(const std::string& texte) {
@@ -126,7 +151,7 @@ void Session::commencerFichier(std::string contenu, const std::string& chemin) {
 void Session::commencerChaine(const std::string& texte) {
   EtatLecteur& e = etatLecteur;
   e.source = sourceChaine;
-  e.numeroLigne = 0;
+  e.numeroLigne = 1;
   e.ligne = texte;
   e.pos = 1;
   e.fin = texte.size();
@@ -144,7 +169,9 @@ bool ligneSuivante() {
     e.ligne.assign(texte, debut, finTexte - debut);
     entree.suivante = saut == std::string::npos ? texte.size() : saut + 1;
     ++e.numeroLigne;
-    if (estLigneBrouillee(e.ligne)) e.ligne = debrouillerLigne(e.ligne);
+    if (!e.ligne.empty() && e.ligne[0] == marqueBrouillage[0] && estLigneBrouillee(e.ligne))
+      e.ligne = debrouillerLigne(e.ligne);
+    blanchirControles(e.ligne);
     if (preparerLigne(e)) return true;
   }
   e.finAtteinte = true;
@@ -154,11 +181,14 @@ bool ligneSuivante() {
   return false;
 }
 
-bool sauterEspaces(bool dansStructure) {
+bool sauterEspacesEtLignes(bool dansStructure) {
   EtatLecteur& e = etatLecteur;
   for (;;) {
-    while (e.pos <= e.fin && e.ligne[e.pos - 1] == ' ') ++e.pos;
-    if (e.pos <= e.fin) return true;
+    const char* t = e.ligne.data();
+    size_t p = e.pos;
+    while (p <= e.fin && t[p - 1] == ' ') ++p;
+    e.pos = p;
+    if (p <= e.fin) return true;
     if (!ligneSuivante()) {
       if (dansStructure) erreurLecture("fin de fichier inattendue");
       return false;

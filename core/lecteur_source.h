@@ -37,7 +37,15 @@ bool ligneSuivante();
 // Skips spaces, reading further lines as needed; true when a character is
 // there to read at `pos`. At the end of a file, false, or the error "fin de
 // fichier inattendue" inside a list or an object.
-bool sauterEspaces(bool dansStructure);
+bool sauterEspacesEtLignes(bool dansStructure);
+inline bool sauterEspaces(bool dansStructure) {
+  EtatLecteur& e = etatLecteur;
+  const char* t = e.ligne.data();
+  size_t p = e.pos;
+  while (p <= e.fin && t[p - 1] == ' ') ++p;
+  e.pos = p;
+  return p <= e.fin || sauterEspacesEtLignes(dansStructure);
+}
 
 // The character at `pos`, and whether the two characters at `pos` are both
 // `c` (the second on the same line, before the end of its significant part).

@@ -88,8 +88,13 @@ Alo* marqueLiberee() {
 }
 
 std::string liste::ToStr(bool quoted) {
-  const bool niveaux = reglagesMagasin.affichageNiveaux;
   std::string s;
+  ajouterForme(s, quoted);
+  return s;
+}
+
+void liste::ajouterForme(std::string& s, bool quoted) {
+  const bool niveaux = reglagesMagasin.affichageNiveaux;
   if (niveaux) s += "<" + texteNiveau(zref) + ">";
   s += "(";
   bool premier = true;
@@ -103,10 +108,10 @@ std::string liste::ToStr(bool quoted) {
       s += " ";
       if (niveaux) s += "[" + texteNiveau(c->zref) + "]";
     }
-    s += c->tete == nullptr ? "()" : c->tete->ToStr(quoted);
+    ::ajouterForme(s, c->tete, quoted);
     premier = false;
   }
-  return s + ")";
+  s += ")";
 }
 
 bool liste::Egal(Alo* autre) {

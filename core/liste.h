@@ -19,6 +19,8 @@ public:
   liste() : AloAvecRef(Sorte::liste) {}
   const char* NomClasse() const override { return "liste"; }
   std::string ToStr(bool quoted) override;
+  // Appends the text form to `s` (what `ToStr` gives).
+  void ajouterForme(std::string& s, bool quoted);
   bool Egal(Alo* autre) override;
   bool EgalSouple(Alo* autre) override;
   bool inf1(Alo* autre) override;

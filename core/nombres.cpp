@@ -1,6 +1,7 @@
 #include "nombres.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -24,8 +25,13 @@ public:
   int32_t ValNumInteger() override { return entierSansValeur; }
 };
 
+// The integers by value. The small ones, which files are full of, are also
+// found directly by their value in `proches`.
 struct TableEntiers {
+  static constexpr int32_t premierProche = -1024;
+  static constexpr int32_t nombreProches = 65536;
   std::unordered_map<int32_t, alo::entier*> entiers;
+  alo::entier* proches[nombreProches] = {};
   Alo* erreur = nullptr;
 };
 TableEntiers table;
@@ -166,8 +172,11 @@ alo::entier* nouvelEntier(int32_t v) {
 
 Alo* entier(int32_t v) {
   if (v >= entierSansValeur || v <= -entierSansValeur) return table.erreur;
+  uint32_t rang = static_cast<uint32_t>(int64_t{v} - TableEntiers::premierProche);
+  if (rang < TableEntiers::nombreProches && table.proches[rang] != nullptr) return table.proches[rang];
   auto [it, nouveau] = table.entiers.try_emplace(v, nullptr);
   if (nouveau) it->second = nouvelEntier(v);
+  if (rang < TableEntiers::nombreProches) table.proches[rang] = it->second;
   return it->second;
 }
 
@@ -178,7 +187,45 @@ int32_t valeurEntiere(Alo* x) {
 
 // ----------------------------------------------------------------- decimal
 
+namespace {
+
+// The fixed-point text with 9 decimals of a finite |x| < 1e12, rounded half
+// to even from its exact binary value as the runtime's conversion does, but
+// without its general machinery: x is m / 2^k with a 64-bit m, so the
+// rounded x * 10^9 is an integer division of m * 10^9 (at most 94 bits).
+std::string texteFixe9(long double x) {
+  int exposant = 0;
+  long double fraction = std::frexp(std::fabs(x), &exposant); // |x| = fraction * 2^exposant
+  auto mantisse = static_cast<uint64_t>(std::ldexp(fraction, 64));
+  int decalage = 64 - exposant; // |x| = mantisse / 2^decalage, and decalage >= 24
+  unsigned __int128 produit = static_cast<unsigned __int128>(mantisse) * 1000000000u;
+  unsigned __int128 n = 0; // up to 10^21
+  if (decalage < 128) {
+    unsigned __int128 quotient = produit >> decalage;
+    unsigned __int128 reste = produit - (quotient << decalage);
+    unsigned __int128 moitie = static_cast<unsigned __int128>(1) << (decalage - 1);
+    if (reste > moitie || (reste == moitie && (quotient & 1) != 0)) ++quotient;
+    n = quotient;
+  }
+  char tampon[40];
+  char* fin = tampon + sizeof tampon;
+  char* p = fin;
+  auto decimales = static_cast<uint64_t>(n % 1000000000u);
+  for (int i = 0; i < 9; ++i, decimales /= 10) *--p = static_cast<char>('0' + decimales % 10);
+  *--p = '.';
+  auto entiere = static_cast<uint64_t>(n / 1000000000u);
+  do {
+    *--p = static_cast<char>('0' + entiere % 10);
+    entiere /= 10;
+  } while (entiere != 0);
+  if (std::signbit(x)) *--p = '-';
+  return std::string(p, fin);
+}
+
+} // namespace
+
 std::string texteDecimal(long double x) {
+  if (std::isfinite(x) && std::fabs(x) < 1e12L && std::numeric_limits<long double>::digits == 64) return texteFixe9(x);
   char tampon[128];
   std::to_chars_result r;
   if (std::isfinite(x) && std::fabs(x) >= 1e12L)

@@ -44,22 +44,36 @@ Alo* valeurVerifiee(Alo* v) {
 } // namespace
 
 std::string propriete::ToStr(bool quoted) {
-  return "[" + (nom == nullptr ? std::string("()") : nom->ToStr(quoted)) + " " +
-         (valeur == nullptr ? std::string("()") : valeur->ToStr(quoted)) + "]";
+  std::string s;
+  ajouterForme(s, quoted);
+  return s;
+}
+
+void propriete::ajouterForme(std::string& s, bool quoted) {
+  s += "[";
+  ::ajouterForme(s, nom, quoted);
+  s += " ";
+  ::ajouterForme(s, valeur, quoted);
+  s += "]";
 }
 
 std::string objet::ToStr(bool quoted) {
   std::string s;
+  ajouterForme(s, quoted);
+  return s;
+}
+
+void objet::ajouterForme(std::string& s, bool quoted) {
   if (reglagesMagasin.affichageNiveaux) s += "<" + texteNiveau(zref) + ">";
   s += "{";
   bool premier = true;
   for (propriete* p = premiere; p != nullptr; p = p->suivante()) {
     if (quoted && p->valeur == nullptr) continue;
     if (!premier) s += " ";
-    s += p->ToStr(quoted);
+    p->ajouterForme(s, quoted);
     premier = false;
   }
-  return s + "}";
+  s += "}";
 }
 
 Alo* objet::Instancier(Alo* liaisons) {

@@ -17,6 +17,8 @@ public:
   propriete() : Alo(Sorte::propriete) {}
   const char* NomClasse() const override { return "propriete"; }
   std::string ToStr(bool quoted) override;
+  // Appends the text form to `s` (what `ToStr` gives).
+  void ajouterForme(std::string& s, bool quoted);
   propriete* suivante() const { return static_cast<propriete*>(lien); }
 };
 
@@ -29,6 +31,7 @@ public:
   // "{" + the properties + "}"; with quoting on, properties with a null value
   // are left out.
   std::string ToStr(bool quoted) override;
+  void ajouterForme(std::string& s, bool quoted);
   Alo* Instancier(Alo* liaisons) override;
   void MonterZref(int16_t niveau) override;
 };

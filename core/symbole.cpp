@@ -36,24 +36,28 @@ Alo* symbole::Instancier(Alo* liaisons) {
 } // namespace alo
 
 alo::symbole* symbole(const std::string& texte) {
-  size_t debut = texte.find_first_not_of(' ');
-  if (debut == std::string::npos) return nullptr;
-  size_t fin = texte.find_last_not_of(' ');
-  // the name and key are built in reused buffers: a lookup that finds the
-  // symbol allocates nothing
-  static std::string nom, cle;
-  nom.assign(texte, debut, fin - debut + 1);
+  size_t debut = 0, fin = texte.size();
+  while (debut < fin && texte[debut] == ' ') ++debut;
+  while (fin > debut && texte[fin - 1] == ' ') --fin;
+  if (debut == fin) return nullptr;
+  // the key is built in a reused buffer: a lookup that finds the symbol
+  // allocates nothing, and the name is made only for a new symbol
+  static std::string cle;
+  cle.resize(fin - debut);
+  for (size_t i = 0; i < cle.size(); ++i) {
+    char c = texte[debut + i];
+    cle[i] = c == ' ' ? '_' : minusculeDe(c);
+  }
+  auto& table = tableSymboles();
+  auto it = table.find(cle);
+  if (it != table.end()) return it->second;
+  std::string nom = cle.size() == 1 ? cle : texte.substr(debut, fin - debut);
   for (char& c : nom)
     if (c == ' ') c = '_';
-  if (nom.size() == 1) enMinuscules(nom);
-  cle = nom;
-  enMinuscules(cle);
-  auto it = tableSymboles().find(cle);
-  if (it != tableSymboles().end()) return it->second;
   auto* s = new alo::symbole;
   s->cle = cle;
   s->nom = nom;
-  tableSymboles().emplace(s->cle, s);
+  table.emplace(s->cle, s);
   return s;
 }
 

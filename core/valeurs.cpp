@@ -5,6 +5,8 @@
 #include "atomes.h"
 #include "liste.h"
 #include "nombres.h"
+#include "objet.h"
+#include "symbole.h"
 
 CrochetsExpressions crochetsExpressions;
 
@@ -108,6 +110,20 @@ std::string versTexte(Alo* x) {
   return x == nullptr ? std::string("()") : x->ToStr(reglagesMagasin.ecritureRelisible);
 }
 
+void ajouterForme(std::string& s, Alo* x, bool quoted) {
+  if (x == nullptr) {
+    s += "()";
+    return;
+  }
+  switch (x->sorte) {
+  case Sorte::liste: static_cast<liste*>(x)->ajouterForme(s, quoted); return;
+  case Sorte::objet: static_cast<objet*>(x)->ajouterForme(s, quoted); return;
+  case Sorte::chaine: static_cast<alo::chaine*>(x)->ajouterForme(s, quoted); return;
+  case Sorte::symbole: s += static_cast<alo::symbole*>(x)->nom; return;
+  default: s += x->ToStr(quoted); return;
+  }
+}
+
 std::string versTexteVide(Alo* x) { return x == nullptr ? std::string() : versTexte(x); }
 
 std::string versTexteMajuscules(Alo* x) { return majuscules(versTexte(x)); }
@@ -143,19 +159,33 @@ std::string minuscules(const std::string& s) {
   return r;
 }
 
-void enMinuscules(std::string& r) {
-  for (char& ch : r) {
-    unsigned char c = static_cast<unsigned char>(ch);
-    if (c >= 'A' && c <= 'Z')
-      c = static_cast<unsigned char>(c + 32);
-    else if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
-      c = static_cast<unsigned char>(c + 32);
-    else if (c == 0x8A || c == 0x8C || c == 0x8E)
-      c = static_cast<unsigned char>(c + 16);
-    else if (c == 0x9F)
-      c = 0xFF;
-    ch = static_cast<char>(c);
+namespace {
+// The lower-case form of every byte, built once (symbols are interned by
+// their lower-cased names, so this runs for every symbol read).
+struct TableMinuscules {
+  char de[256];
+  constexpr TableMinuscules() : de() {
+    for (int c = 0; c < 256; ++c) {
+      int m = c;
+      if (c >= 'A' && c <= 'Z')
+        m = c + 32;
+      else if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+        m = c + 32;
+      else if (c == 0x8A || c == 0x8C || c == 0x8E)
+        m = c + 16;
+      else if (c == 0x9F)
+        m = 0xFF;
+      de[c] = static_cast<char>(m);
+    }
   }
+};
+constexpr TableMinuscules tableMinuscules;
+} // namespace
+
+const char* const minusculesDesOctets = tableMinuscules.de;
+
+void enMinuscules(std::string& r) {
+  for (char& ch : r) ch = minusculeDe(ch);
 }
 
 std::string majuscules(const std::string& s) {

@@ -25,6 +25,10 @@ std::string versTexteVide(Alo* x);
 std::string versTexteMajuscules(Alo* x);
 std::string versTexteSansDelimiteurs(Alo* x);
 std::string versTexteAvecNiveaux(Alo* x);
+// Appends the text form of `x` ("()" for null, else `ToStr(quoted)`) to
+// `s`. Lists, objects and strings write in place, so that a large value is
+// written in one pass.
+void ajouterForme(std::string& s, Alo* x, bool quoted);
 
 // What the algebra kernel adds to the rules on expressions; until it is
 // installed, integers are the only expressions.
@@ -43,6 +47,8 @@ extern CrochetsExpressions crochetsExpressions;
 
 // Byte-wise lower-casing of Windows-1252 text (letters with accents
 // included).
+extern const char* const minusculesDesOctets; // the lower case of each byte
+inline char minusculeDe(char c) { return minusculesDesOctets[static_cast<unsigned char>(c)]; }
 std::string minuscules(const std::string& s);
 void enMinuscules(std::string& s);
 std::string majuscules(const std::string& s);

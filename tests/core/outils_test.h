@@ -2,7 +2,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "liste.h"
 #include "nombres.h"
 #include "symbole.h"
+#include "textes.h"
 #include "valeurs.h"
 
 inline Alo* S(const std::string& nom) { return symbole(nom); }
@@ -82,3 +86,42 @@ public:
 private:
   InterfaceDialogues* avant_;
 };
+
+// Keeps the text table of the test and puts it back afterwards.
+struct TextesIsoles {
+  liste* copie = copieTextes();
+  bool charges = textesCharges();
+  ~TextesIsoles() {
+    restaurerTextes(copie);
+    marquerTextesCharges(charges);
+  }
+};
+
+// A folder of its own under the temporary folder, removed with everything
+// in it at the end of the test.
+struct DossierTemporaire {
+  std::filesystem::path chemin;
+  explicit DossierTemporaire(const std::string& nom)
+      : chemin(std::filesystem::temp_directory_path() / ("veltrum_" + nom + "_" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(chemin);
+    std::filesystem::create_directories(chemin);
+  }
+  ~DossierTemporaire() {
+    std::error_code e;
+    std::filesystem::remove_all(chemin, e);
+  }
+  // Writes `octets` as they are into the file `nom` of the folder; gives its
+  // path.
+  std::string fichier(const std::string& nom, const std::string& octets) const {
+    std::filesystem::path p = chemin / nom;
+    std::ofstream(p, std::ios::binary) << octets;
+    return p.string();
+  }
+  std::string operator/(const std::string& nom) const { return (chemin / nom).string(); }
+};
+
+// The bytes of a file.
+inline std::string contenuFichier(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}

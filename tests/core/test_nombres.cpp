@@ -1,3 +1,7 @@
+#include <charconv>
+#include <cmath>
+#include <random>
+
 #include "outils_test.h"
 
 namespace {
@@ -51,6 +55,31 @@ TEST(Decimaux, constantesPartageesEtTexte) {
   EXPECT_EQ(texte(D(-0.125L)), "-0.125000000");
   EXPECT_EQ(texte(D(123456789012.5L)), "123456789012.500000000");
   EXPECT_EQ(texte(D(1e15L)), "1.000000000e+15");
+}
+
+// The fixed-point text is made without the runtime's conversion: it must
+// round exactly as that conversion does, ties (half to even) included.
+TEST(Decimaux, texteIdentiqueALaConversionDuRuntime) {
+  auto attendu = [](long double x) {
+    char t[128];
+    auto r = std::to_chars(t, t + sizeof t, x, std::chars_format::fixed, 9);
+    return std::string(t, r.ptr);
+  };
+  std::vector<long double> valeurs = {0.0L, -0.0L, 1e-30L, -1e-30L, 5e-10L, 1.5e-9L, 2.5e-9L, 0.0009765625L,
+                                      999999999999.9999999L, 0.1L, 1.25L, -2.675L, 123.4567895L};
+  for (int k = 1; k < 64; ++k) valeurs.push_back(std::ldexp(1.0L, -k)); // exact ties at the 10th decimal
+  std::mt19937_64 hasard(7);
+  for (int i = 0; i < 20000; ++i) {
+    long double m = static_cast<long double>(hasard()) / 18446744073709551616.0L;
+    int exposant = static_cast<int>(hasard() % 80) - 40;
+    long double x = std::ldexp(m, exposant);
+    valeurs.push_back(hasard() % 2 ? x : -x);
+    valeurs.push_back(std::round(x * 1e9L) / 1e9L + 5e-10L); // close to a tie
+  }
+  for (long double x : valeurs)
+    if (std::fabs(x) < 1e12L) {
+      ASSERT_EQ(texteDecimal(x), attendu(x)) << static_cast<double>(x);
+    }
 }
 
 TEST(Decimaux, comparaisons) {

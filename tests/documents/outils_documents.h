@@ -38,11 +38,11 @@ inline std::string avecCrLf(const std::string& texte) {
 }
 
 // A fresh folder of its own for each test, removed afterwards.
-class DossierTemporaire : public testing::Test {
+class AvecDossierTemporaire : public testing::Test {
 protected:
   std::filesystem::path dossier;
 
-  DossierTemporaire() {
+  AvecDossierTemporaire() {
     const testing::TestInfo* t = testing::UnitTest::GetInstance()->current_test_info();
     std::string nom = std::string(t->test_suite_name()) + "_" + t->name();
     for (char& c : nom)
@@ -51,7 +51,7 @@ protected:
     std::filesystem::remove_all(dossier);
     std::filesystem::create_directories(dossier);
   }
-  ~DossierTemporaire() override {
+  ~AvecDossierTemporaire() override {
     std::error_code e;
     std::filesystem::remove_all(dossier, e);
   }

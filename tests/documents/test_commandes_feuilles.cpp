@@ -29,7 +29,7 @@ std::string imprime(const std::string& texte) {
   return windows1252VersUtf8(t);
 }
 
-class Commandes : public DossierTemporaire {
+class Commandes : public AvecDossierTemporaire {
 protected:
   const std::string exemples = std::string(VELTRUM_INSTALLATION) + "/Exercices/";
 

@@ -71,7 +71,7 @@ TEST(Conversion, sArreteAuPremierElementQuiNEstPasUnObjet) {
   EXPECT_TRUE(ConvertirFeuilleV1(nullptr));
 }
 
-class ConversionFichier : public DossierTemporaire {
+class ConversionFichier : public AvecDossierTemporaire {
 protected:
   FeuilleOuverte ouvrir(const std::string& entete, const std::string& corps) {
     return OuvrirFeuille(ecrire("f.exo", entete + "\r\n" + corps + "\r\n"));

@@ -45,7 +45,7 @@ objet* grandeFeuille() {
   return f;
 }
 
-TEST_F(DossierTemporaire, uneEcritureQuiEchoueLaisseLAncienFichier) {
+TEST_F(AvecDossierTemporaire, uneEcritureQuiEchoueLaisseLAncienFichier) {
   std::string c = ecrire("f.exo", "ancien contenu");
   {
     LimiteTaille limite(100);
@@ -58,7 +58,7 @@ TEST_F(DossierTemporaire, uneEcritureQuiEchoueLaisseLAncienFichier) {
   EXPECT_EQ(fichiers(), std::vector<std::string>{"f.exo"});
 }
 
-TEST_F(DossierTemporaire, unDossierAbsentOuUnDossierALaPlaceDuFichier) {
+TEST_F(AvecDossierTemporaire, unDossierAbsentOuUnDossierALaPlaceDuFichier) {
   objet* f = grandeFeuille();
   EXPECT_FALSE(EnregistrerFeuille(f, chemin("absent/f.exo")));
   fs::create_directories(dossier / "d.exo" / "dedans");
@@ -70,7 +70,7 @@ TEST_F(DossierTemporaire, unDossierAbsentOuUnDossierALaPlaceDuFichier) {
   EXPECT_NE(messageEchecEnregistrement("x.exo").find("x.exo"), std::string::npos);
 }
 
-TEST_F(DossierTemporaire, leFichierRemplaceGardeSesDroitsEtSesLiens) {
+TEST_F(AvecDossierTemporaire, leFichierRemplaceGardeSesDroitsEtSesLiens) {
   std::string c = ecrire("f.exo", "ancien");
   chmod(c.c_str(), 0640);
   fs::create_symlink(dossier / "f.exo", dossier / "lien.exo");

@@ -17,7 +17,7 @@ struct CasEntete {
   const char* contenu;
 };
 
-class Entete : public DossierTemporaire, public testing::WithParamInterface<CasEntete> {};
+class Entete : public AvecDossierTemporaire, public testing::WithParamInterface<CasEntete> {};
 
 TEST_P(Entete, partiesDeLaPremiereLigne) {
   const CasEntete& c = GetParam();
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasEntete{";ListeExercices;99999999999;", "ListeExercices", 2147483647, ""},
                     CasEntete{"{[Type ListeExercices]}", "", 0, ""}, CasEntete{"", "", 0, ""}));
 
-TEST_F(DossierTemporaire, enteteDUnFichierAbsentOuVide) {
+TEST_F(AvecDossierTemporaire, enteteDUnFichierAbsentOuVide) {
   etatDocuments.versionFeuille = 5;
   EXPECT_EQ(LireEnteteFeuille(chemin("absent.exo")).sorte, nullptr);
   EXPECT_EQ(etatDocuments.versionFeuille, 0);
@@ -73,7 +73,7 @@ struct CasMauvais {
   const char* detail;  // part of the error after the message ("" for none)
 };
 
-class FichierMauvais : public DossierTemporaire, public testing::WithParamInterface<CasMauvais> {};
+class FichierMauvais : public AvecDossierTemporaire, public testing::WithParamInterface<CasMauvais> {};
 
 TEST_P(FichierMauvais, donneLeMessageSansFeuille) {
   const CasMauvais& c = GetParam();
@@ -156,7 +156,7 @@ const Exemple exemples[] = {{"calculer.exo", false},    {"developper.exo", false
                             {"en-usuelle.exo", false},  {"feuille-mixte.exo", false},
                             {"premiere-version.exo", true}};
 
-class Exemples : public DossierTemporaire, public testing::WithParamInterface<Exemple> {
+class Exemples : public AvecDossierTemporaire, public testing::WithParamInterface<Exemple> {
 protected:
   std::string exemple() const { return std::string(VELTRUM_INSTALLATION) + "/Exercices/" + GetParam().nom; }
 };
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Installation, Exemples, testing::ValuesIn(exemples),
                            return n;
                          });
 
-TEST_F(DossierTemporaire, relectureDUneFeuilleDeToutesLesSortesDeValeurs) {
+TEST_F(AvecDossierTemporaire, relectureDUneFeuilleDeToutesLesSortesDeValeurs) {
   objet* f = static_cast<objet*>(valeur(
       "{[Type ListeExercices] [Auteur \"Il a dit \"\"bonjour\"\"\"] [DureeDuTest 600] [ModeExecution test] "
       "[Exercices ({[Type exercice] [consigne \"a ; b\"] [expression <<x{@^[2]}-1>>] [note 2.5] "
@@ -204,7 +204,7 @@ TEST_F(DossierTemporaire, relectureDUneFeuilleDeToutesLesSortesDeValeurs) {
   EXPECT_EQ(contenuDe(chemin("2.exo")), contenuDe(f1));
 }
 
-TEST_F(DossierTemporaire, lesFichiersEcritsSontEnWindows1252AvecCrLf) {
+TEST_F(AvecDossierTemporaire, lesFichiersEcritsSontEnWindows1252AvecCrLf) {
   objet* f = static_cast<objet*>(valeur("{[Type ListeExercices] [Auteur \"Élève\"]}"));
   std::string c = chemin("f.exo");
   ASSERT_TRUE(EnregistrerFeuille(f, c));

@@ -91,7 +91,7 @@ TEST(Lignes, dUneFeuilleEtSonExportCsv) {
   EXPECT_EQ(TexteCSV(LignesDeFeuille(valeur("{[Type ListeExercices]}"))), "");
 }
 
-TEST_F(DossierTemporaire, exportCsvEnWindows1252) {
+TEST_F(AvecDossierTemporaire, exportCsvEnWindows1252) {
   std::string c = chemin("f.csv");
   ASSERT_TRUE(ExporterCSV(LignesDeFeuille(valeur(feuille)), c));
   EXPECT_EQ(contenuDe(c).substr(0, 21), "D\xE9velopper;(x+1)^2;\r\n");
