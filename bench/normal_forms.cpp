@@ -24,6 +24,7 @@
 #include "nombres.h"
 #include "noyau.h"
 #include "parseur.h"
+#include "noyau_bench.h"
 #include "polynomes.h"
 
 namespace {
@@ -161,14 +162,4 @@ PAR_TAILLE(BM_PolynomeDeveloppe);
 
 } // namespace
 
-int main(int argc, char** argv) {
-  preparerMagasin();
-  installer(VELTRUM_INSTALLATION);
-  preparerNoyau();
-  chargerOperateurs();
-  if (etatApplication.arretDemande) return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return lancerBenchmarks(argc, argv); }

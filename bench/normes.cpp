@@ -100,14 +100,4 @@ BENCHMARK(BM_EgalACDeuxOrdres)
 
 } // namespace
 
-int main(int argc, char** argv) {
-  preparerMagasin();
-  installer(VELTRUM_INSTALLATION);
-  preparerNoyau();
-  chargerOperateurs();
-  if (etatApplication.arretDemande) return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+// main: in normal_forms.cpp, which this file joins in bench_normal_forms
