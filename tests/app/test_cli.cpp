@@ -217,3 +217,27 @@ int main(int argc, char** argv) {
   chargerTextes(VELTRUM_SOURCE_DIR "/install/Ressources/Textes.txt");
   return RUN_ALL_TESTS();
 }
+
+namespace {
+
+TEST_F(Cli, tableDOperateursFautiveArreteLeDemarrage) {
+  // an operator of no argument with neither its kind nor its hash code
+  std::ofstream(installation / "algebre" / "operateurs.tav", std::ios::app)
+      << "\n{[nom constanteFautive] [arite 0] [priorite 30]}\n";
+  Resultat r = veltrum({"operateurs"});
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_EQ(r.sortie, "");
+  EXPECT_NE(r.erreurs.find(u("### Opérateur mal défini : constanteFautive\nchamp sorteDe absent\nchamp Hcode absent")),
+            std::string::npos)
+      << r.erreurs;
+  EXPECT_NE(r.erreurs.find("operateurs.tav"), std::string::npos) << "the file is named: " << r.erreurs;
+}
+
+TEST_F(Cli, operateursListeLaTable) {
+  Resultat r = veltrum({"operateurs"});
+  ASSERT_EQ(r.statut, 0) << r.erreurs;
+  for (const char* nom : {"plus ", "moins ", "multiplier ", "diviser ", "puissance ", "egal ", "et ", "OpErr "})
+    EXPECT_NE(r.sortie.find(std::string("\n") + nom + "{[nom "), std::string::npos) << nom;
+}
+
+} // namespace
