@@ -46,11 +46,7 @@ bool polynomesIdentiques(Alo* a, Alo* b) {
 
 bool fractionValide(Alo* f) { return f != expErreur() && estListe(f) && versTexte(f) != "erreur"; }
 
-// In proof mode an identity that is out of the domain only because of its
-// many variables counts as well formed.
-bool bienFormePreuve(Alo* e) {
-  Alo* s = e->Statut();
-  if (s != sym::BienForme && s != sym::hors_domaine) return false;
+bool estIdentiteBienFormee(Alo* e) {
   Alo* x = sansParentheses(e);
   if (x == expVrai() || x == expFaux()) return true;
   if (!estNoeud(x) || x->Operateur() != op::egal || NbArgs(x) != 2) return false;
@@ -58,6 +54,8 @@ bool bienFormePreuve(Alo* e) {
     if (estBooleen(cote) || cote->Statut() != sym::BienForme) return false;
   return true;
 }
+
+bool bienFormePreuve(Alo* e) { return StatutEnPreuve(e) == sym::BienForme; }
 
 // The single variable of the two, null for none; false when there are two.
 bool auPlusUneVariable(Alo* a, Alo* b) {
@@ -136,6 +134,14 @@ bool Equiv(Alo* typeProbleme, Alo* a, Alo* b) {
   } catch (const erreur_gene&) {
     return false;
   }
+}
+
+// In proof mode an identity that is out of the domain only because of its
+// many variables counts as well formed.
+Alo* StatutEnPreuve(Alo* e) {
+  Alo* s = e->Statut();
+  if (s != sym::BienForme && s != sym::hors_domaine) return s;
+  return estIdentiteBienFormee(e) ? sym::BienForme : sym::hors_domaine;
 }
 
 bool EquivSubst(Alo* a, Alo* b) {

@@ -25,6 +25,11 @@ Alo* ResolutionSystEqLineaire(Alo* equations);
 Alo* ValeurIdentite(Alo* e);
 // The two expressions denote the same function of their variables.
 bool EquivalentsNumeriques(Alo* a, Alo* b);
+// The status of `e` in proof mode: `BienForme` and `hors_domaine` become
+// `BienForme` for `vrai`, `faux` and an equality whose two sides are
+// well-formed non-Booleans (parentheses looked through), `hors_domaine` for
+// anything else; the other statuses stay.
+Alo* StatutEnPreuve(Alo* e);
 // `typeProbleme` `TpbProuver` selects proof mode.
 bool Equiv(Alo* typeProbleme, Alo* a, Alo* b);
 // `Equiv` (outside proof mode) up to a renaming of the variables.

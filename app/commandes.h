@@ -81,6 +81,10 @@ int commandeTree(const Arguments& arguments);
 // sheet csv FILE [OUT]: the CSV export, on standard output without OUT.
 // sheet save IN OUT: the sheet read (a first-version file converted) and
 // written.
+// sheet verify FILE: the verification report of the whole sheet as plain
+// text and exit status 3, or the OK message and status 0 without fault.
+// sheet preview [--level N] FILE: the preview of the whole sheet as plain
+// text, with the comments up to level N (0 to 4, default 0).
 int commandeSheet(const Arguments& arguments);
 
 // Matching (commandes_unification.cpp).

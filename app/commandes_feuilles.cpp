@@ -1,11 +1,16 @@
 // Commands on exercise sheets: `sheet` and its subcommands.
 #include <string>
 
+#include "affichage_rapports.h"
+#include "apercu_feuille.h"
 #include "commandes.h"
+#include "feuille.h"
 #include "fichier_feuille.h"
 #include "lignes_feuille.h"
+#include "rapports.h"
 #include "sortie.h"
 #include "textes.h"
+#include "verification_feuille.h"
 
 namespace {
 
@@ -62,10 +67,49 @@ int enregistrer(const Arguments& a) {
   return sortieEchec;
 }
 
+// `sheet verify` found faults: the report is on standard output.
+constexpr int sortieFautes = 3;
+
+int verifier(const Arguments& a) {
+  bool convertie;
+  objet* feuille = ouvrir(a[0], convertie);
+  if (feuille == nullptr) return sortieEchec;
+  VerificationElements v = VerificationDe(itemsDe(feuille));
+  if (!v.faute) {
+    ecrireSortie(messageVerificationOk(v.nature) + "\n");
+    return sortieReussie;
+  }
+  ecrireSortie(TexteRapportEnClair(v.rapport) + "\n");
+  return sortieFautes;
+}
+
+// The level of "--level N": one digit from 0 to 4, else -1.
+int niveauLu(const std::string& t) {
+  if (t.size() != 1 || t[0] < '0' || t[0] > '0' + niveauComplet) return -1;
+  return t[0] - '0';
+}
+
+int apercu(const Arguments& a) {
+  int niveau = niveauSimple;
+  std::string chemin = a.back();
+  if (a.size() != 1) {
+    if (a.size() != 3 || a[0] != "--level") return signalerUsage("sheet preview takes [--level N] FILE");
+    niveau = niveauLu(a[1]);
+    if (niveau < 0) return signalerUsage("the preview level is a number from 0 to 4: " + a[1]);
+  }
+  bool convertie;
+  objet* feuille = ouvrir(chemin, convertie);
+  if (feuille == nullptr) return sortieEchec;
+  ecrireSortie(TexteRapportEnClair(VueListe(itemsDe(feuille), niveau)) + "\n");
+  return sortieReussie;
+}
+
 const SousCommande sousCommandes[] = {
     {"list", 1, 1, lister},
     {"csv", 1, 2, exporterCsv},
     {"save", 2, 2, enregistrer},
+    {"verify", 1, 1, verifier},
+    {"preview", 1, 3, apercu},
 };
 
 } // namespace

@@ -48,8 +48,12 @@ const Commande commandes[] = {
      "        EnArbreDeMonomes TEXT\n"
      "      A refused operation shows its message on standard error and exits with status 1.",
      commandeTree},
-    {"sheet", "list FILE | csv FILE [OUT] | save IN OUT",
-     "an exercise sheet: its rows, its CSV export, or the sheet written again", commandeSheet},
+    {"sheet", "list FILE | csv FILE [OUT] | save IN OUT | verify FILE | preview [--level N] FILE",
+     "an exercise sheet: its rows, its CSV export, the sheet written again, its verification\n"
+     "      report (exit status 3 when it finds faults) or its preview as the pupil sees it, with\n"
+     "      the comments up to level N (0 none, the default; 1 answers, 2 errors, 3 advice,\n"
+     "      4 remarks)",
+     commandeSheet},
 };
 
 std::string texteUsage() {

@@ -1,6 +1,7 @@
 // Sheet files made of any bytes: the header check, the body, the conversion
 // of first-version files, the grid rows and the CSV export, the clipboard
-// form of the items and the edit form of the section texts. A sheet that
+// form of the items, the edit form of the section texts, and the
+// verification and preview of every item at every level. A sheet that
 // opens is written again: what is written must open, unconverted, and be
 // written back to the same bytes (unless those bytes read as UTF-8).
 #include <unistd.h>
@@ -11,6 +12,8 @@
 #include <fstream>
 #include <string>
 
+#include "affichage_rapports.h"
+#include "apercu_feuille.h"
 #include "application.h"
 #include "demarrage.h"
 #include "encodage.h"
@@ -29,6 +32,7 @@
 #include "symboles_predefinis.h"
 #include "valeurs.h"
 #include "texte_mixte.h"
+#include "verification_feuille.h"
 
 namespace {
 
@@ -53,6 +57,20 @@ void parcourirTextes(Alo* feuille) {
       }
       TexteMixteEnClair(proprieteDe(tete(s), sym::texte));
     }
+}
+
+// Faults are reported, never raised: an error here ends the run.
+void verifierEtApercevoir(Alo* feuille) {
+  Alo* items = itemsDe(feuille);
+  TexteRapportEnClair(VerificationDe(items).rapport);
+  for (int niveau = 0; niveau <= 4; ++niveau) TexteRapportEnClair(ApercuDe(items, niveau).texte);
+  for (Alo* i = items; estListe(i); i = reste(i)) {
+    VerificationDe(tete(i));
+    for (Alo* s = sectionsDe(tete(i)); estListe(s); s = reste(s)) {
+      VerificationDe(tete(s));
+      ApercuDe(tete(s), 4);
+    }
+  }
 }
 
 // Every expression of `x` reads back from its stored text as itself. The
@@ -132,6 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     TexteCSV(LignesDeFeuille(o.feuille));
     ItemsDePressePapiers(TexteItemsPressePapiers(itemsDe(o.feuille)));
     parcourirTextes(o.feuille);
+    verifierEtApercevoir(o.feuille);
     relire(o.feuille);
   }
   libererTout(niveauDurable);

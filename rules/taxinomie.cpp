@@ -34,7 +34,7 @@ std::string texteTaxinomie(Alo* racine) {
   return sortie;
 }
 
-bool estTypeProbleme(Alo* x) { return estSymbole(x) && get_prop(x, sym::sorteDe) == sym::TypeProbleme; }
+bool estInstanceTypeProbleme(Alo* x) { return estSymbole(x) && get_prop(x, sym::sorteDe) == sym::TypeProbleme; }
 
 std::vector<Alo*> typesProblemesOfferts() {
   std::vector<Alo*> types;

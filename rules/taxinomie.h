@@ -14,8 +14,10 @@
 // "\n".
 std::string texteTaxinomie(Alo* racine);
 
-// A symbol whose `sorteDe` is `TypeProbleme`.
-bool estTypeProbleme(Alo* x);
+// A symbol whose `sorteDe` is `TypeProbleme`: a type loaded from the
+// knowledge base (`estTypeProbleme` of the documents also knows the types
+// that stand in while none is loaded).
+bool estInstanceTypeProbleme(Alo* x);
 // The problem types the windows offer: the instances of `TypeProbleme` in
 // their order, without `TpbEnArbre` and `TpbEnUsuelle`.
 std::vector<Alo*> typesProblemesOfferts();

@@ -18,11 +18,11 @@ TEST(ProjetParDefaut, lesTypesDeProblemes) {
                             sym::TpbProuver};
   EXPECT_EQ(typesProblemesOfferts(), offerts);
   for (Alo* type : versVecteur(get_prop(sym::TypeProbleme, sym::instances))) {
-    EXPECT_TRUE(estTypeProbleme(type)) << texte(type);
+    EXPECT_TRUE(estInstanceTypeProbleme(type)) << texte(type);
     EXPECT_FALSE(texteDirect(type).empty()) << texte(type) << " has a name in the texts";
   }
-  EXPECT_FALSE(estTypeProbleme(sym::TypeProbleme));
-  EXPECT_FALSE(estTypeProbleme(S("CalculNumerique")));
+  EXPECT_FALSE(estInstanceTypeProbleme(sym::TypeProbleme));
+  EXPECT_FALSE(estInstanceTypeProbleme(S("CalculNumerique")));
 }
 
 TEST(ProjetParDefaut, lesNiveauxDuModeleDeLEleve) {
