@@ -16,14 +16,6 @@ namespace {
 
 std::string booleenTexteCourt(bool b) { return b ? "vrai" : "faux"; }
 
-Alo* sansParentheses(Alo* e) {
-  for (;;) {
-    Alo* s = SansCurseur(e);
-    if (!estNoeud(s) || s->Operateur() != op::parenthese) return s;
-    e = Argument(s, 0);
-  }
-}
-
 bool estBooleen(Alo* e) { return e != nullptr && e->EstExpression() && e->TypeValeur() == type::booleen; }
 
 long double valeurNombre(Alo* x) { return estEntier(x) ? valeurEntiere(x) : valeurDecimale(x); }
@@ -47,7 +39,7 @@ bool polynomesIdentiques(Alo* a, Alo* b) {
 bool fractionValide(Alo* f) { return f != expErreur() && estListe(f) && versTexte(f) != "erreur"; }
 
 bool estIdentiteBienFormee(Alo* e) {
-  Alo* x = sansParentheses(e);
+  Alo* x = SansEnveloppes(e);
   if (x == expVrai() || x == expFaux()) return true;
   if (!estNoeud(x) || x->Operateur() != op::egal || NbArgs(x) != 2) return false;
   for (Alo* cote : versVecteur(x->Arguments()))
@@ -101,7 +93,7 @@ bool equivalentsBooleens(Alo* a, Alo* b) {
 } // namespace
 
 Alo* ValeurIdentite(Alo* brut) {
-  Alo* e = sansParentheses(brut);
+  Alo* e = SansEnveloppes(brut);
   if (e == expVrai() || e == expFaux()) return e;
   if (!estNoeud(e) || e->Operateur() != op::egal || NbArgs(e) != 2)
     erreurAvecValeur("ValeurIdentite, n'est pas une égalité", brut);
@@ -128,7 +120,7 @@ bool Equiv(Alo* typeProbleme, Alo* a, Alo* b) {
     }
     if (a->Statut() != sym::BienForme || b->Statut() != sym::BienForme) return false;
     bool booleenA = estBooleen(a), booleenB = estBooleen(b);
-    if (booleenA && booleenB) return equivalentsBooleens(sansParentheses(a), sansParentheses(b));
+    if (booleenA && booleenB) return equivalentsBooleens(SansEnveloppes(a), SansEnveloppes(b));
     if (!booleenA && !booleenB) return EquivalentsNumeriques(a, b);
     return false;
   } catch (const erreur_gene&) {

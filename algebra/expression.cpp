@@ -171,6 +171,14 @@ Alo* SansCurseur(Alo* e) {
   return e;
 }
 
+Alo* SansEnveloppes(Alo* e) {
+  for (;;) {
+    e = SansCurseur(e);
+    if (!estNoeud(e) || e->Operateur() != op::parenthese || NbArgs(e) == 0) return e;
+    e = Argument(e, 0);
+  }
+}
+
 int NbArgs(Alo* e) {
   if (e == nullptr || !e->EstExpression() || estFeuille(e)) return 0;
   Alo* a = e->Arguments();

@@ -116,6 +116,9 @@ Alo* ChiffreDeCaractere(char c);
 
 // `e` without the `curseur` and `selection` wrappers at its top.
 Alo* SansCurseur(Alo* e);
+// `e` without those wrappers and without the parentheses around it: the
+// node it stands for.
+Alo* SansEnveloppes(Alo* e);
 int NbArgs(Alo* e);
 Alo* Argument(Alo* e, int i); // 0-based; null beyond the end
 Alo* PremierArgument(Alo* e);

@@ -125,14 +125,6 @@ bool expressionDeType(Alo* x, Alo* type) { return estExp(x) && sousType(x->Calcu
 
 } // namespace
 
-Alo* SansEnveloppes(Alo* x) {
-  while (
-      estNoeud(x) && NbArgs(x) == 1 &&
-      (x->Operateur() == op::parenthese || x->Operateur() == op::curseur || x->Operateur() == op::selection))
-    x = Argument(x, 0);
-  return x;
-}
-
 bool EstNaturelBasique(Alo* x) { return naturelBasique(SansEnveloppes(x)); }
 bool EstNaturelCanonique(Alo* x) { return naturelCanonique(SansEnveloppes(x)); }
 bool EstEntierBasique(Alo* x) { return entierBasique(SansEnveloppes(x)); }

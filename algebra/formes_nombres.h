@@ -17,11 +17,9 @@
 #pragma once
 
 #include "alo.h"
+#include "expression.h"
 #include "fraction_exacte.h"
 
-// `x` without the `parenthese`, `curseur` and `selection` wrappers at its
-// top.
-Alo* SansEnveloppes(Alo* x);
 
 bool EstNaturelBasique(Alo* x);
 bool EstNaturelCanonique(Alo* x);

@@ -11,16 +11,6 @@ namespace {
 
 bool estParenthese(Alo* x) { return estNoeud(x) && x->Operateur() == op::parenthese; }
 
-// The node an argument stands for: cursor wrappers and parentheses looked
-// through.
-Alo* interieur(Alo* x) {
-  for (;;) {
-    Alo* s = SansCurseur(x);
-    if (!estParenthese(s)) return s;
-    x = Argument(s, 0);
-  }
-}
-
 // Descends through the first (or last) arguments; stops at a leaf, at a
 // block that does not absorb on that side and at a bracketing operator.
 Alo* feuilleExtreme(Alo* e, bool premiere) {
@@ -105,7 +95,7 @@ namespace {
 // The argument with its required parenthesis present and marked `vrai`, or
 // its superfluous one marked null; the argument itself when nothing changes.
 Alo* argumentNormalise(Alo* opr, Alo* p, Alo* x, Alo* n) {
-  bool necessaire = ParenthesesNecessaires(opr, p, interieur(x), n);
+  bool necessaire = ParenthesesNecessaires(opr, p, SansEnveloppes(x), n);
   Alo* s = x;
   while (estEnveloppe(s)) s = Argument(s, 0);
   Alo* nouveau = s;
@@ -134,13 +124,13 @@ Alo* normaliserParentheses(Alo* opr, Alo* arguments) {
   int i = 0;
   for (Alo* l = arguments; estListe(l); l = reste(l), ++i) {
     Alo* x = tete(l);
-    Alo* suivant = reste(l) == nullptr ? nullptr : interieur(tete(reste(l)));
+    Alo* suivant = reste(l) == nullptr ? nullptr : SansEnveloppes(tete(reste(l)));
     Alo* nouveau = x == nullptr || !x->EstExpression() ? x : argumentNormalise(opr, precedent, x, suivant);
     if (nouveau != x && args.empty()) {
       args = versVecteur(arguments);
     }
     if (!args.empty()) args[i] = nouveau;
-    precedent = x == nullptr || !x->EstExpression() ? nullptr : interieur(x);
+    precedent = x == nullptr || !x->EstExpression() ? nullptr : SansEnveloppes(x);
   }
   return args.empty() ? arguments : versListe(args);
 }

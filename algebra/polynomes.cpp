@@ -173,10 +173,7 @@ bool estEnveloppeTransparente(Alo* e) {
   return (o == op::parenthese || o == op::curseur || o == op::selection) && NbArgs(e) == 1;
 }
 
-Alo* sansEnveloppes(Alo* e) {
-  while (estEnveloppeTransparente(e)) e = Argument(e, 0);
-  return e;
-}
+Alo* sansEnveloppes(Alo* e) { return SansEnveloppes(e); }
 
 bool valeurEntiereDe(Alo* e, int64_t& v) {
   if (!estExpression(e)) return false;

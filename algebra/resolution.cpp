@@ -18,14 +18,6 @@
 
 namespace {
 
-Alo* sansEnveloppes(Alo* e) {
-  for (;;) {
-    Alo* s = SansCurseur(e);
-    if (!estNoeud(s) || s->Operateur() != op::parenthese) return s;
-    e = Argument(s, 0);
-  }
-}
-
 // The dense coefficients of a polynomial (a list of monomials) in at most one
 // variable; false when it has several variables or is not a polynomial.
 bool coefficientsDense(Alo* polynome, CoefficientsReels& c) {
@@ -183,7 +175,7 @@ Alo* calculerSolution(Alo* e) {
 } // namespace
 
 Alo* SolutionUIntervalle(Alo* brut) {
-  Alo* e = sansEnveloppes(brut);
+  Alo* e = SansEnveloppes(brut);
   if (!estNoeud(e)) return expErreur();
   auto* n = static_cast<ExpNonEnt*>(e);
   if (n->proprietes != nullptr) {

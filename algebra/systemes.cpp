@@ -17,14 +17,6 @@ namespace {
 constexpr long double zero = 1e-10L;
 constexpr size_t maximum = 10; // equations and variables
 
-Alo* sansParentheses(Alo* e) {
-  for (;;) {
-    Alo* s = SansCurseur(e);
-    if (!estNoeud(s) || s->Operateur() != op::parenthese) return s;
-    e = Argument(s, 0);
-  }
-}
-
 // A cached property that may hold null: found, and its value.
 bool enCache(Alo* e, Alo* nom, Alo*& valeur) {
   auto* n = noeud(e);
@@ -44,8 +36,8 @@ long double coefficient(Alo* monome) {
 
 Alo* calculerFormeRelation(Alo* e) {
   if (NbArgs(e) != 2) return expErreur();
-  Alo* p = MultiPolyNormalApprox(sansParentheses(Argument(e, 0)));
-  Alo* q = MultiPolyNormalApprox(sansParentheses(Argument(e, 1)));
+  Alo* p = MultiPolyNormalApprox(SansEnveloppes(Argument(e, 0)));
+  Alo* q = MultiPolyNormalApprox(SansEnveloppes(Argument(e, 1)));
   if (p == expErreur() || q == expErreur() || DegreTotal(p) > 1 || DegreTotal(q) > 1) return expErreur();
   Alo* difference = SommePolyMultiVarApprox(p, ProduitParReel(q, -1));
   if (difference == expErreur()) return expErreur();
@@ -55,7 +47,7 @@ Alo* calculerFormeRelation(Alo* e) {
 }
 
 bool estEquationLineaire(Alo* e) {
-  e = sansParentheses(e);
+  e = SansEnveloppes(e);
   return estNoeud(e) && e->Operateur() == op::egal && FormeCanoRelationLineaire(e) != expErreur();
 }
 
@@ -71,12 +63,12 @@ bool vraie(Alo* e) {
 using Ligne = std::vector<long double>;
 
 Alo* calculerFormeSysteme(Alo* brut) {
-  Alo* e = sansParentheses(brut);
+  Alo* e = SansEnveloppes(brut);
   if (e == expVrai() || e == expFaux()) return e;
   std::vector<Alo*> membres = e->Operateur() == op::et ? versVecteur(e->Arguments()) : std::vector<Alo*>{e};
   std::vector<Alo*> formes;
   for (Alo* m : membres) {
-    Alo* s = sansParentheses(m);
+    Alo* s = SansEnveloppes(m);
     if (estBooleen(s) && s->Variable() == nullptr) {
       if (!vraie(s)) return expFaux();
       continue;
@@ -94,7 +86,7 @@ Alo* calculerFormeSysteme(Alo* brut) {
 } // namespace
 
 Alo* FormeCanoRelationLineaire(Alo* brut) {
-  Alo* e = sansParentheses(brut);
+  Alo* e = SansEnveloppes(brut);
   if (!estNoeud(e) || e->Operateur() != op::egal) return expErreur();
   Alo* r;
   if (enCache(e, sym::FormeCanoRelationLineaire, r)) return r;
@@ -104,19 +96,19 @@ Alo* FormeCanoRelationLineaire(Alo* brut) {
 }
 
 bool EstSystemeLineaire(Alo* brut) {
-  Alo* e = sansParentheses(brut);
+  Alo* e = SansEnveloppes(brut);
   if (!estBooleen(e)) return false;
   if (estEquationLineaire(e)) return true;
   if (!estNoeud(e) || e->Operateur() != op::et) return false;
   for (Alo* a : versVecteur(e->Arguments())) {
-    Alo* s = sansParentheses(a);
+    Alo* s = SansEnveloppes(a);
     if (!(estBooleen(s) && s->Variable() == nullptr) && !estEquationLineaire(s)) return false;
   }
   return true;
 }
 
 Alo* FormeCanoSystEqLineaire(Alo* brut) {
-  Alo* e = sansParentheses(brut);
+  Alo* e = SansEnveloppes(brut);
   if (!estNoeud(e)) return expErreur();
   Alo* r;
   if (enCache(e, sym::FormeCanoSystEqLineaire, r)) return r;

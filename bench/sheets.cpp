@@ -5,6 +5,8 @@
 // preview of every item. Each must grow linearly with the number of items.
 #include <benchmark/benchmark.h>
 
+#include "noyau_bench.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -150,16 +152,10 @@ BENCHMARK(BM_ApercuFeuille)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)-
 } // namespace
 
 int main(int argc, char** argv) {
-  preparerMagasin();
-  installer(VELTRUM_INSTALLATION);
-  preparerNoyau();
-  chargerOperateurs();
-  if (etatApplication.arretDemande) return 1;
-  preparerDocuments();
-  std::filesystem::create_directories(dossierBanc());
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  int r = lancerBenchmarks(argc, argv, [] {
+    preparerDocuments();
+    std::filesystem::create_directories(dossierBanc());
+  });
   std::filesystem::remove_all(dossierBanc());
-  return 0;
+  return r;
 }

@@ -7,6 +7,8 @@
 // the n² results).
 #include <benchmark/benchmark.h>
 
+#include "noyau_bench.h"
+
 #include <random>
 #include <string>
 #include <vector>
@@ -114,14 +116,4 @@ BENCHMARK(BM_ToutesLesPaires)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMi
 
 } // namespace
 
-int main(int argc, char** argv) {
-  preparerMagasin();
-  installer(VELTRUM_INSTALLATION);
-  preparerNoyau();
-  chargerOperateurs();
-  if (etatApplication.arretDemande) return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return lancerBenchmarks(argc, argv); }

@@ -23,17 +23,6 @@ Capacite refusee(Alo* message) { return {false, message}; }
 Capacite refuseeAvec(const char* cle, Alo* valeur) { return refusee(messageAvec(cle, liste1(valeur))); }
 Capacite refuseeSimple(const char* cle) { return refusee(messageSimple(cle)); }
 
-Alo* sansEnveloppes(Alo* e) {
-  while (estNoeud(e)) {
-    Alo* o = e->Operateur();
-    if (o != op::parenthese && o != op::curseur && o != op::selection) break;
-    Alo* a = Argument(e, 0);
-    if (a == nullptr) break;
-    e = a;
-  }
-  return e;
-}
-
 // The numerator's formal degree when the denominator's is 0; -1 when there
 // is none.
 int32_t degrePolynomial(Alo* e) {
@@ -91,7 +80,7 @@ Capacite VerifierCapacite(Alo* expression, Alo* typeProbleme) {
   Alo* statut = typeProbleme == sym::TpbProuver ? StatutEnPreuve(expression) : expression->Statut();
   if (statut != sym::BienForme && statut != sym::hors_domaine)
     return refuseeAvec("ExpPasbienformee", expression);
-  Capacite c = selonLeType(sansEnveloppes(expression), typeProbleme);
+  Capacite c = selonLeType(SansEnveloppes(expression), typeProbleme);
   if (c.acceptee && statut == sym::hors_domaine) return refuseeAvec("ExpHorsDomaine", expression);
   return c;
 }
