@@ -1,5 +1,7 @@
 #include "noyau.h"
 
+#include "application.h"
+
 #include "demarrage.h"
 #include "expression.h"
 #include "installation.h"
@@ -26,3 +28,13 @@ void preparerNoyau() {
 }
 
 void chargerOperateurs() { LireOperateurs(cheminsInstallation.dossierAlgebre + "/operateurs.tav"); }
+
+bool demarrerNoyau(const std::string& dossierAppli) {
+  preparerMagasin();
+  installer(dossierAppli);
+  if (etatApplication.arretDemande) return false;
+  preparerNoyau();
+  if (etatApplication.arretDemande) return false;
+  chargerOperateurs();
+  return !etatApplication.arretDemande;
+}

@@ -4,19 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "application.h"
-#include "demarrage.h"
-#include "installation.h"
 #include "noyau.h"
 
 // `avant` runs after the start-up, before the benchmarks (a start-up step of
 // another library, a folder to make).
 inline int lancerBenchmarks(int argc, char** argv, void (*avant)() = nullptr) {
-  preparerMagasin();
-  installer(VELTRUM_INSTALLATION);
-  preparerNoyau();
-  chargerOperateurs();
-  if (etatApplication.arretDemande) return 1;
+  if (!demarrerNoyau(VELTRUM_INSTALLATION)) return 1;
   if (avant != nullptr) avant();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -6,12 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "application.h"
-#include "demarrage.h"
 #include "erreurs.h"
 #include "expression.h"
 #include "imprimeur.h"
-#include "installation.h"
 #include "memoire.h"
 #include "noyau.h"
 #include "parseur.h"
@@ -64,11 +61,7 @@ void verifierRelecture(Alo* e, const std::string& source) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  preparerMagasin();
-  installer(VELTRUM_INSTALLATION);
-  preparerNoyau();
-  chargerOperateurs();
-  if (etatApplication.arretDemande) std::abort();
+  if (!demarrerNoyau(VELTRUM_INSTALLATION)) std::abort();
   modeNormal();
   return 0;
 }

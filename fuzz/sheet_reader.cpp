@@ -14,8 +14,6 @@
 
 #include "affichage_rapports.h"
 #include "apercu_feuille.h"
-#include "application.h"
-#include "demarrage.h"
 #include "encodage.h"
 #include "ecrivain.h"
 #include "erreurs.h"
@@ -23,7 +21,6 @@
 #include "lecteur.h"
 #include "feuille.h"
 #include "fichier_feuille.h"
-#include "installation.h"
 #include "lignes_feuille.h"
 #include "memoire.h"
 #include "noyau.h"
@@ -129,11 +126,7 @@ void relire(objet* feuille, bool premiere = true) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  preparerMagasin();
-  installer(VELTRUM_INSTALLATION);
-  preparerNoyau();
-  chargerOperateurs();
-  if (etatApplication.arretDemande) std::abort();
+  if (!demarrerNoyau(VELTRUM_INSTALLATION)) std::abort();
   preparerDocuments();
   std::string base = "/tmp/veltrum_fuzz_sheet_" + std::to_string(getpid());
   fichierEntree = base + ".exo";

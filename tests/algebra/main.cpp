@@ -4,18 +4,11 @@
 
 #include <cstdio>
 
-#include "application.h"
-#include "demarrage.h"
-#include "installation.h"
 #include "noyau.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  preparerMagasin();
-  installer(VELTRUM_INSTALLATION);
-  preparerNoyau();
-  chargerOperateurs();
-  if (etatApplication.arretDemande) {
+  if (!demarrerNoyau(VELTRUM_INSTALLATION)) {
     std::fprintf(stderr, "the kernel did not start\n");
     return 1;
   }
