@@ -7,18 +7,6 @@
 
 #include "liste.h"
 
-// A list built at its end in constant time.
-class ListeEnFin {
-public:
-  void ajouter(Alo* x);
-  void ajouterTous(Alo* l);
-  liste* liste_() const { return debut_; }
-
-private:
-  liste* debut_ = nullptr;
-  liste* fin_ = nullptr;
-};
-
 // The binding (variable value) of a substitution whose variable has the
 // text of `variable` (the same symbol, or a key of the same lower-cased
 // text); null when there is none.

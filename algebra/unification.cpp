@@ -22,19 +22,6 @@ EtatUnification etatUnification;
 
 // ------------------------------------------------------------ lists, trials
 
-void ListeEnFin::ajouter(Alo* x) {
-  liste* c = cons(x, nullptr);
-  if (fin_ == nullptr)
-    debut_ = c;
-  else
-    remplacerReste(fin_, c);
-  fin_ = c;
-}
-
-void ListeEnFin::ajouterTous(Alo* l) {
-  for (; estListe(l); l = reste(l)) ajouter(tete(l));
-}
-
 AppelUnification::AppelUnification() {
   if (etatUnification.profondeur++ == 0) etatUnification.essais = 0;
 }
@@ -72,7 +59,7 @@ Alo* lierDansChacune(Alo* S, Alo* variable, Alo* valeur) {
     else if (SansEnveloppes(second(liaison)) == valeur)
       r.ajouter(s);
   }
-  return r.liste_();
+  return r.debut();
 }
 
 namespace {
@@ -88,7 +75,7 @@ Alo* avecPosition(Alo* S, Alo* position, Alo* variable) {
   if (variable == nullptr) return S;
   ListeEnFin r;
   for (Alo* l = S; estListe(l); l = reste(l)) r.ajouter(lierPosition(tete(l), variable, position));
-  return r.liste_();
+  return r.debut();
 }
 
 // ---------------------------------------------------------------- patterns
@@ -151,7 +138,7 @@ Alo* multiSelection(std::vector<int> indices) {
   ListeEnFin m;
   m.ajouter(sym::m);
   for (int i : indices) m.ajouter(entier(i));
-  return m.liste_();
+  return m.debut();
 }
 
 struct OptionsParmi {
@@ -172,7 +159,7 @@ Alo* unifierEnPartie(Alo* S, Alo* e, Alo* x, Alo* m, const OptionsParmi& o) {
       r.ajouter(lierPosition(tete(l), o.variablePosition, position));
   };
   chercherAffectations(S, versVecteur(x->Arguments()), versVecteur(m->Arguments()), o.ordonne, recevoir);
-  return r.liste_();
+  return r.debut();
 }
 
 Alo* parmi1(Alo* S, Alo* e, Alo* motif, const OptionsParmi& o) {
@@ -247,8 +234,8 @@ Alo* unifierCommutListe(Alo* S, Alo* E, Alo* M) {
                        [&r](Alo* substitutions, const std::vector<int>&) { r.ajouterTous(substitutions); });
   if (traceNoyau != nullptr)
     traceNoyau("unif, unifierCommutListe, Sortie, le=" + versTexte(E) + ", lp=" + versTexte(M) +
-               ", lsubst=" + versTexte(r.liste_()));
-  return r.liste_();
+               ", lsubst=" + versTexte(r.debut()));
+  return r.debut();
 }
 
 Alo* Unifier(Alo* S, Alo* e, Alo* motif, bool ordonne) {
@@ -276,7 +263,7 @@ Alo* UnifierDans1(Alo* S, Alo* e, Alo* motif, Alo* position, bool ordonne, Alo* 
   RechercheDans recherche{S, motif, SansEnveloppes(motif), {ordonne, nullptr, variablePosition, partiel}, {}};
   std::vector<Alo*> chemin = versVecteur(position);
   recherche.chercher(e, chemin);
-  return recherche.resultats.liste_();
+  return recherche.resultats.debut();
 }
 
 Alo* insereDieze(Alo* s) {

@@ -33,24 +33,6 @@ void liberer(Alo* x) {
   lacher(x);
 }
 
-// A list built by appending at its end in constant time.
-struct ListeEnConstruction {
-  liste* premier = nullptr;
-  liste* dernier = nullptr;
-  void ajouter(Alo* x) {
-    liste* c = cons(x, nullptr);
-    if (dernier == nullptr)
-      premier = c;
-    else
-      remplacerReste(dernier, c);
-    dernier = c;
-  }
-  void liberer() {
-    ::liberer(premier);
-    premier = dernier = nullptr;
-  }
-};
-
 // The properties of an object being read, set as `put_prop` does (a name
 // given twice keeps its first place and its last value) but found through an
 // index once the object grows, so that reading stays linear.
@@ -102,14 +84,14 @@ liste* lireListe(int profondeur) {
   EtatLecteur& e = etatLecteur;
   int ligneDebut = e.numeroLigne;
   ++e.pos;
-  ListeEnConstruction l;
+  ListeEnFin l;
   try {
     for (;;) {
       sauterEspaces(true);
       char c = courant();
       if (c == ')') {
         ++e.pos;
-        return l.premier;
+        return l.debut();
       }
       if (c == '}' || c == ']' || double_('>')) erreurLecture("\")\" attendue");
       l.ajouter(lireValeur(profondeur + 1));
@@ -117,8 +99,8 @@ liste* lireListe(int profondeur) {
   } catch (...) {
     if (e.contexte.empty())
       noterContexte("Erreur dans une liste commençant ligne " + std::to_string(ligneDebut) + sautDeLigne + "(" +
-                  (l.premier == nullptr ? std::string() : texteSur(l.premier->tete)) + " ...");
-    l.liberer();
+                  (l.debut() == nullptr ? std::string() : texteSur(l.debut()->tete)) + " ...");
+    liberer(l.debut());
     throw;
   }
 }
@@ -437,17 +419,17 @@ Alo* lireFichier(const std::string& chemin, bool montrer) {
 
 liste* lireFichierListe(const std::string& chemin, bool montrer) {
   Session session;
-  ListeEnConstruction valeurs;
+  ListeEnFin valeurs;
   try {
     session.commencerFichier(ouvrir(chemin), chemin);
     while (sauterEspaces(false)) valeurs.ajouter(lireValeur(1));
-    return valeurs.premier;
+    return valeurs.debut();
   } catch (const erreur_gene& e) {
-    valeurs.liberer();
+    liberer(valeurs.debut());
     echec(e, montrer);
     throw;
   } catch (...) {
-    valeurs.liberer();
+    liberer(valeurs.debut());
     throw;
   }
 }

@@ -303,6 +303,10 @@ liste* aplatir(Alo* x) {
 
 // -------------------------------------------------------------- in place
 
+void ListeEnFin::ajouterTous(Alo* l) {
+  for (; estListe(l); l = reste(l)) ajouter(tete(l));
+}
+
 liste* ajouterEnFin(Alo* l, Alo* x) {
   liste* debut = enListe(l, "ajouterEnFin");
   liste* cellule = cons(x, nullptr);

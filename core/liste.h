@@ -80,6 +80,29 @@ void fixerNieme(Alo*& l, int n, Alo* x);
 liste* concatenerEnPlace(Alo* l1, Alo* l2);
 void unionDans(Alo*& acc, Alo* l);
 
+// A list built by appending at its end in constant time (`ajouterEnFin`
+// walks the whole list each time). The list so far stays shared with the
+// builder.
+class ListeEnFin {
+public:
+  void ajouter(Alo* x) {
+    liste* c = cons(x, nullptr);
+    if (fin_ == nullptr)
+      debut_ = c;
+    else
+      remplacerReste(fin_, c);
+    fin_ = c;
+  }
+  // Every element of `l` (null or a list) appended in order.
+  void ajouterTous(Alo* l);
+  liste* debut() const { return debut_; }
+  bool vide() const { return debut_ == nullptr; }
+
+private:
+  liste* debut_ = nullptr;
+  liste* fin_ = nullptr;
+};
+
 // Conversions with vectors (new cells for the list).
 std::vector<Alo*> versVecteur(Alo* l);
 liste* versListe(const std::vector<Alo*>& elements);

@@ -7,27 +7,18 @@
 liste* fusionner(PredicatOrdre pred, void* ctx, Alo* l1, Alo* l2) {
   liste* a = enListe(l1, "fusionner");
   liste* b = enListe(l2, "fusionner");
-  liste* premier = nullptr;
-  liste* fin = nullptr;
-  auto ajouter = [&](Alo* x) {
-    liste* c = cons(x, nullptr);
-    if (fin == nullptr)
-      premier = c;
-    else
-      remplacerReste(fin, c);
-    fin = c;
-  };
+  ListeEnFin r;
   while (a != nullptr && b != nullptr) {
     if (pred(ctx, a->tete, b->tete)) {
-      ajouter(a->tete);
+      r.ajouter(a->tete);
       a = a->reste;
     } else {
-      ajouter(b->tete);
+      r.ajouter(b->tete);
       b = b->reste;
     }
   }
-  for (liste* c = a != nullptr ? a : b; c != nullptr; c = c->reste) ajouter(c->tete);
-  return premier;
+  r.ajouterTous(a != nullptr ? a : b);
+  return r.debut();
 }
 
 namespace {

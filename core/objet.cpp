@@ -249,17 +249,9 @@ void transfererProprietesEnCopiant(Alo* source, Alo* destination, Alo* exclus) {
 
 liste* nomsProprietes(Alo* x) {
   if (!estObjet(x)) return nullptr;
-  liste* r = nullptr;
-  liste* fin = nullptr;
-  for (propriete* p = proprietesDe(x)->premiere; p != nullptr; p = p->suivante()) {
-    liste* c = cons(p->nom, nullptr);
-    if (fin == nullptr)
-      r = c;
-    else
-      remplacerReste(fin, c);
-    fin = c;
-  }
-  return r;
+  ListeEnFin noms;
+  for (propriete* p = proprietesDe(x)->premiere; p != nullptr; p = p->suivante()) noms.ajouter(p->nom);
+  return noms.debut();
 }
 
 void viderObjet(objet* o) {

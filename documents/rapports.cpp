@@ -29,18 +29,9 @@ int niveauDe(SorteCommentaire sorte) { return descriptionDe(sorte).niveau; }
 Alo* couleurDe(SorteCommentaire sorte) { return descriptionDe(sorte).couleur; }
 const char* cleEtiquette(SorteCommentaire sorte) { return descriptionDe(sorte).cle; }
 
-void TexteEnConstruction::ajouter(Alo* x) {
-  liste* c = cons(x, nullptr);
-  if (dernier_ == nullptr)
-    premier_ = c;
-  else
-    remplacerReste(dernier_, c);
-  dernier_ = c;
-}
+void TexteEnConstruction::ajouter(Alo* x) { elements_.ajouter(x); }
 
-void TexteEnConstruction::ajouterElements(Alo* elements) {
-  for (Alo* l = elements; estListe(l); l = reste(l)) ajouter(tete(l));
-}
+void TexteEnConstruction::ajouterElements(Alo* elements) { elements_.ajouterTous(elements); }
 
 void Rapport::ajouter(Alo* x) {
   if (voulu_) texte_.ajouter(x);

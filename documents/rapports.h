@@ -38,12 +38,11 @@ public:
   // Every element of `elements` (null or a list) appended in order.
   void ajouterElements(Alo* elements);
   // The list so far (null when empty); it stays shared with the builder.
-  liste* texte() const { return premier_; }
-  bool vide() const { return premier_ == nullptr; }
+  liste* texte() const { return elements_.debut(); }
+  bool vide() const { return elements_.vide(); }
 
 private:
-  liste* premier_ = nullptr;
-  liste* dernier_ = nullptr;
+  ListeEnFin elements_;
 };
 
 // The lines of a check or a preview at a display level. With `voulu` false

@@ -102,18 +102,9 @@ Alo* enTexteMixte(Alo* valeur) {
 
 Alo* EditionVersTexteMixte(const std::string& edition) {
   std::string t = sansBlancsAuxBouts(edition);
-  liste* premier = nullptr;
-  liste* dernier = nullptr;
-  auto ajouter = [&](Alo* x) {
-    liste* c = cons(x, nullptr);
-    if (dernier == nullptr)
-      premier = c;
-    else
-      remplacerReste(dernier, c);
-    dernier = c;
-  };
+  ListeEnFin elements;
   auto ajouterTexte = [&](size_t debut, size_t fin) {
-    if (fin > debut) ajouter(chaine(t.substr(debut, fin - debut)));
+    if (fin > debut) elements.ajouter(chaine(t.substr(debut, fin - debut)));
   };
   size_t pos = 0;
   try {
@@ -124,15 +115,15 @@ Alo* EditionVersTexteMixte(const std::string& edition) {
       if (ferme == std::string::npos) ouvre = std::string::npos;
       if (saut != std::string::npos && (ouvre == std::string::npos || saut < ouvre)) {
         ajouterTexte(pos, saut);
-        ajouter(sym::VLT_CR);
+        elements.ajouter(sym::VLT_CR);
         pos = saut + 2;
       } else if (ouvre != std::string::npos) {
         ajouterTexte(pos, ouvre);
-        ajouter(ExpressionDeTexte(t.substr(ouvre + 2, ferme - ouvre - 2), false));
+        elements.ajouter(ExpressionDeTexte(t.substr(ouvre + 2, ferme - ouvre - 2), false));
         pos = ferme + 2;
       } else {
         ajouterTexte(pos, t.size());
-        return premier;
+        return elements.debut();
       }
     }
   } catch (const erreur_gene&) {
