@@ -117,3 +117,10 @@ int verifierFeuilles(const Arguments& arguments);
 // and connectives also in part), the bindings, a tab and the position.
 // Arguments are matched in order unless --commut is given.
 int commandeMatch(const Arguments& arguments);
+
+// MathML content (commandes_mathml.cpp).
+// mathml export TEXT: the content document of the expression on standard
+// output (UTF-8).
+// mathml import FILE: the expression of a content document, printed as expr
+// prints it.
+int commandeMathml(const Arguments& arguments);

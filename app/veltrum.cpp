@@ -50,6 +50,10 @@ const Commande commandes[] = {
      "        EnArbreDeMonomes TEXT\n"
      "      A refused operation shows its message on standard error and exits with status 1.",
      commandeTree},
+    {"mathml", "export TEXT | import FILE",
+     "an expression written as a MathML content document, or read from one (printed as expr\n"
+     "      prints it)",
+     commandeMathml},
     {"sheet",
      "list FILE | csv FILE [OUT] | save IN OUT | verify [--json] PATH... | preview [--level N] FILE |\n"
      "        find [--commut] PATTERN PATH...",
