@@ -126,7 +126,10 @@ void TMathMLContentDocument::create(Alo* e) {
 }
 
 void TMathMLContentDocument::remplirApply(QDomElement apply, Alo* e, int profondeur) {
-  if (profondeur > profondeurMaxXml) tropProfond();
+  // a written document must read again: the template's element, `semantics`,
+  // the applies and the leaves under the deepest stay within the limit
+  constexpr int niveauxHorsApplies = 3;
+  if (profondeur + 1 + niveauxHorsApplies > profondeurMaxXml) tropProfond();
   if (e == nullptr || !e->EstExpression() || NbArgs(e) == 0 || estNombreEcrit(e) || e->Operateur() == op::var)
     erreur("Erreur expression à convertir en MathMl : " + (e == nullptr ? std::string("()") : ExpToStr(e)));
   const char* element = elementMathML(e->Operateur());

@@ -107,8 +107,12 @@ TEST(MathML, exportRefuse) {
       {lit("vrai et x=1"), "Erreur expression à convertir en MathMl : vrai"},
   };
   for (const Cas& c : cas) EXPECT_EQ(messageDe([&] { ExporterEnMathML(c.e); }), c.message);
+  // what is written must read again: the document stays within the depth
+  // that reading accepts
   Alo* profonde = V("x");
-  for (int i = 0; i < 250; ++i) profonde = N(op::racine, {profonde});
+  for (int i = 0; i < 197; ++i) profonde = N(op::racine, {profonde});
+  EXPECT_EQ(ImporterMathML(ExporterEnMathML(profonde)), profonde);
+  profonde = N(op::racine, {profonde});
   EXPECT_EQ(messageDe([&] { ExporterEnMathML(profonde); }), "MathML, expression trop profonde : plus de 200 niveaux");
 }
 
