@@ -13,6 +13,8 @@ using Arguments = std::vector<std::string>;
 constexpr int sortieReussie = 0;
 constexpr int sortieEchec = 1;
 constexpr int sortieUsage = 2;
+// `sheet verify` found faults: the report is on standard output.
+constexpr int sortieFautes = 3;
 
 struct Commande {
   const char* nom;
@@ -57,8 +59,12 @@ int commandeTypes(const Arguments& arguments);
 // normal fraction, formal degree, coefficients and canonical numeric type.
 int commandeValue(const Arguments& arguments);
 // Numbers and structural comparisons (commandes_nombres.cpp).
-// compare MODE A B: "true" or "false", A and B compared as the mode says
-// (idem, =Exp, =Asso, =AC, =AC01, idem-subst, =AC-subst, =AC01-subst).
+// compare [--type T] MODE A B: "true" or "false", A and B compared as the
+// mode says (idem, =Exp, =Asso, =AC, =AC01, their "-subst" forms, Equiv,
+// Equiv-subst; the type goes with Equiv only).
+// compare --all [--type T] A B: the trial of the answer B against the
+// expected A in every mode, as one JSON object {"modes": {MODE: true|false,
+// ...}, "status": B's status, "type": T or null}.
 int commandeCompare(const Arguments& arguments);
 // calc OPERATION A...: the built-in on numbers of that name applied to the
 // expressions, its result in stored form.
@@ -83,9 +89,26 @@ int commandeTree(const Arguments& arguments);
 // written.
 // sheet verify FILE: the verification report of the whole sheet as plain
 // text and exit status 3, or the OK message and status 0 without fault.
+// sheet verify [--json] PATH...: each sheet of the files and folders
+// (`verifierFeuilles`).
+// sheet find [--commut] PATTERN PATH...: `trouverDansFeuilles`.
 // sheet preview [--level N] FILE: the preview of the whole sheet as plain
 // text, with the comments up to level N (0 to 4, default 0).
 int commandeSheet(const Arguments& arguments);
+// Over many sheets (commandes_lots_feuilles.cpp); folders are walked for
+// their ".exo" files at every depth, each folder once; a sheet that cannot be
+// read has its message on standard error, the others go on, and the status
+// is then 1.
+// find: one line per match of the pattern anywhere in an expression of an
+// exercise or section (`recherche_feuilles.h`): file, tab, row number as
+// `sheet list` gives it, tab, field, tab, position, tab, bindings.
+int trouverDansFeuilles(const Arguments& arguments);
+// verify: for each sheet, a heading "=== FILE", its report (or the OK
+// message) and an empty line; then the line "sheets=N withFaults=N faults=N
+// unreadable=N". With --json one object {"sheets": [{"file", "faults",
+// "report"} or {"file", "error"}...], "summary": {...}}. Status 3 when a
+// sheet has faults (1 when one could not be read).
+int verifierFeuilles(const Arguments& arguments);
 
 // Matching (commandes_unification.cpp).
 // match [--anywhere] [--commut] PATTERN TEXT: every way the pattern matches
@@ -94,3 +117,10 @@ int commandeSheet(const Arguments& arguments);
 // and connectives also in part), the bindings, a tab and the position.
 // Arguments are matched in order unless --commut is given.
 int commandeMatch(const Arguments& arguments);
+
+// MathML content (commandes_mathml.cpp).
+// mathml export TEXT: the content document of the expression on standard
+// output (UTF-8).
+// mathml import FILE: the expression of a content document, printed as expr
+// prints it.
+int commandeMathml(const Arguments& arguments);

@@ -1,8 +1,10 @@
 // Commands on exercise sheets: `sheet` and its subcommands.
+#include <cstdint>
 #include <string>
 
 #include "affichage_rapports.h"
 #include "apercu_feuille.h"
+#include "chemins.h"
 #include "commandes.h"
 #include "feuille.h"
 #include "fichier_feuille.h"
@@ -67,10 +69,8 @@ int enregistrer(const Arguments& a) {
   return sortieEchec;
 }
 
-// `sheet verify` found faults: the report is on standard output.
-constexpr int sortieFautes = 3;
-
-int verifier(const Arguments& a) {
+// One sheet file named alone: its report without heading or summary.
+int verifierUneFeuille(const Arguments& a) {
   bool convertie;
   objet* feuille = ouvrir(a[0], convertie);
   if (feuille == nullptr) return sortieEchec;
@@ -84,6 +84,11 @@ int verifier(const Arguments& a) {
 }
 
 // The level of "--level N": one digit from 0 to 4, else -1.
+int verifier(const Arguments& a) {
+  if (a.size() == 1 && a[0] != "--json" && !dossierExiste(a[0])) return verifierUneFeuille(a);
+  return verifierFeuilles(a);
+}
+
 int niveauLu(const std::string& t) {
   if (t.size() != 1 || t[0] < '0' || t[0] > '0' + niveauComplet) return -1;
   return t[0] - '0';
@@ -108,7 +113,8 @@ const SousCommande sousCommandes[] = {
     {"list", 1, 1, lister},
     {"csv", 1, 2, exporterCsv},
     {"save", 2, 2, enregistrer},
-    {"verify", 1, 1, verifier},
+    {"verify", 1, SIZE_MAX, verifier},
+    {"find", 2, SIZE_MAX, trouverDansFeuilles},
     {"preview", 1, 3, apercu},
 };
 

@@ -3,6 +3,8 @@
 
 #include "commandes.h"
 #include "equivalence.h"
+#include "essai_reponse.h"
+#include "json.h"
 #include "symbole.h"
 #include "erreurs.h"
 #include "expression.h"
@@ -15,38 +17,9 @@
 
 namespace {
 
-struct ModeComparaison {
-  const char* nom;
-  bool (*test)(Alo* a, Alo* b);
-};
-
-// The problem type given with --type, read by the equivalence mode.
-Alo* typeProbleme = nullptr;
-bool equiv(Alo* a, Alo* b) { return Equiv(typeProbleme, a, b); }
-
-// The comparisons offered, from the strictest.
-const ModeComparaison modes[] = {
-    {"idem", Identique},
-    {"=Exp", EgalExp},
-    {"=Asso", EgalAsso},
-    {"=AC", EgalAC},
-    {"=AC01", EgalAC01},
-    {"idem-subst", IdemSubst},
-    {"=AC-subst", EgalACSubst},
-    {"=AC01-subst", EgalAC01Subst},
-    {"Equiv", equiv},
-    {"Equiv-subst", EquivSubst},
-};
-
-const ModeComparaison* trouverMode(const std::string& nom) {
-  for (const ModeComparaison& m : modes)
-    if (nom == m.nom) return &m;
-  return nullptr;
-}
-
 std::string nomsDesModes() {
   std::string noms;
-  for (const ModeComparaison& m : modes) noms += std::string(noms.empty() ? "" : ", ") + m.nom;
+  for (const ComparaisonNoyau& m : comparaisonsNoyau()) noms += std::string(noms.empty() ? "" : ", ") + m.nom;
   return noms;
 }
 
@@ -66,22 +39,49 @@ bool lireExpressions(const Arguments& textes, size_t debut, std::vector<Alo*>& e
 
 std::string texteResultat(Alo* x) { return x != nullptr && x->EstExpression() ? ExpToStr(x) : versTexte(x); }
 
+// compare --all: one JSON object, the verdict of every mode in order, the
+// answer's status and the problem type (null without one).
+std::string matriceJson(const EssaiReponse& essai, Alo* typeProbleme) {
+  std::string modes;
+  for (const VerdictMode& v : essai.verdicts)
+    modes += (modes.empty() ? "" : ",") + chaineJson(v.mode->nom) + ":" + (v.accepte ? "true" : "false");
+  std::string type = typeProbleme == nullptr ? "null" : chaineJson(versTexte(typeProbleme));
+  return "{\"modes\":{" + modes + "},\"status\":" + chaineJson(versTexte(essai.statut)) + ",\"type\":" + type + "}\n";
+}
+
 } // namespace
 
 int commandeCompare(const Arguments& tous) {
   Arguments arguments = tous;
-  if (arguments.size() >= 2 && arguments[0] == "--type") {
+  Alo* typeProbleme = nullptr;
+  bool tousLesModes = false;
+  while (!arguments.empty() && (arguments[0] == "--type" || arguments[0] == "--all")) {
+    if (arguments[0] == "--all") {
+      tousLesModes = true;
+      arguments.erase(arguments.begin());
+      continue;
+    }
+    if (arguments.size() < 2) return signalerUsage("--type needs a problem type");
     typeProbleme = symbole(arguments[1]);
     arguments.erase(arguments.begin(), arguments.begin() + 2);
   }
-  if (arguments.size() != 3) return signalerUsage("compare needs a mode and two expressions");
-  const ModeComparaison* mode = trouverMode(arguments[0]);
-  if (mode == nullptr)
-    return signalerUsage("unknown comparison: " + arguments[0] + " (one of " + nomsDesModes() + ")");
-  if (typeProbleme != nullptr && mode->test != equiv) return signalerUsage("--type goes with Equiv only");
+  const ComparaisonNoyau* mode = nullptr;
+  if (!tousLesModes) {
+    if (arguments.size() != 3) return signalerUsage("compare needs a mode and two expressions");
+    mode = comparaisonNoyau(arguments[0]);
+    if (mode == nullptr)
+      return signalerUsage("unknown comparison: " + arguments[0] + " (one of " + nomsDesModes() + ")");
+    if (typeProbleme != nullptr && std::string(mode->nom) != "Equiv") return signalerUsage("--type goes with Equiv only");
+    arguments.erase(arguments.begin());
+  } else if (arguments.size() != 2) {
+    return signalerUsage("compare --all needs two expressions");
+  }
   std::vector<Alo*> e;
-  if (!lireExpressions(arguments, 1, e)) return sortieEchec;
-  ecrireSortie(mode->test(e[0], e[1]) ? "true\n" : "false\n");
+  if (!lireExpressions(arguments, 0, e)) return sortieEchec;
+  if (tousLesModes)
+    ecrireSortie(matriceJson(EssayerReponse(e[0], e[1], typeProbleme), typeProbleme));
+  else
+    ecrireSortie(mode->test(typeProbleme, e[0], e[1]) ? "true\n" : "false\n");
   return sortieReussie;
 }
 

@@ -23,7 +23,9 @@ const Commande commandes[] = {
     {"kb", "[--verbose] PROJECT.psi", "loads a knowledge-base project and writes its taxonomy", commandeKb},
     {"types", "", "the problem types the windows offer, with their texts", commandeTypes},
     {"value", "TEXT", "the values, normal fraction, degree and coefficients of an expression", commandeValue},
-    {"compare", "[--type T] MODE A B", "whether two expressions are equal as the mode says (idem, =Exp, =AC...)",
+    {"compare", "[--type T] MODE A B | --all [--type T] A B",
+     "whether two expressions are equal as the mode says (idem, =Exp, =AC...); with --all, the\n"
+     "      answer B tried against the expected A in every mode, as one JSON object",
      commandeCompare},
     {"calc", "OPERATION A...", "an exact arithmetic built-in (PlusDecimal...) on expressions", commandeCalc},
     {"solve", "TEXT", "the solution set of a relation in one variable", commandeSolve},
@@ -48,11 +50,20 @@ const Commande commandes[] = {
      "        EnArbreDeMonomes TEXT\n"
      "      A refused operation shows its message on standard error and exits with status 1.",
      commandeTree},
-    {"sheet", "list FILE | csv FILE [OUT] | save IN OUT | verify FILE | preview [--level N] FILE",
+    {"mathml", "export TEXT | import FILE",
+     "an expression written as a MathML content document, or read from one (printed as expr\n"
+     "      prints it)",
+     commandeMathml},
+    {"sheet",
+     "list FILE | csv FILE [OUT] | save IN OUT | verify [--json] PATH... | preview [--level N] FILE |\n"
+     "        find [--commut] PATTERN PATH...",
      "an exercise sheet: its rows, its CSV export, the sheet written again, its verification\n"
      "      report (exit status 3 when it finds faults) or its preview as the pupil sees it, with\n"
      "      the comments up to level N (0 none, the default; 1 answers, 2 errors, 3 advice,\n"
-     "      4 remarks)",
+     "      4 remarks). verify takes files and folders (their .exo files, at every depth): a\n"
+     "      report per sheet under its file name, then a summary line (--json: one JSON object).\n"
+     "      find lists every place where the pattern matches an expression of the sheets of the\n"
+     "      files and folders: file, item number, field, position and bindings, tab-separated",
      commandeSheet},
 };
 

@@ -17,6 +17,7 @@
 #include "alo.h"
 #include "expression.h"
 #include "equivalence.h"
+#include "essai_reponse.h"
 #include "memoire.h"
 #include "noyau_bench.h"
 #include "parseur.h"
@@ -105,6 +106,37 @@ void BM_Equivalence(benchmark::State& etat) {
   etat.counters["p99_us"] = durees[durees.size() * 99 / 100];
 }
 BENCHMARK(BM_Equivalence)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// `compare --all` without the start-up: the trial of the second text of
+// each pair against the first in every comparison mode (the twelve of the
+// trial matrix), reading included. Target: under 200 us per pair.
+void BM_EssaiDeTousLesModes(benchmark::State& etat) {
+  std::vector<Paire> p = paires();
+  std::vector<double> durees;
+  modeNormal();
+  for (auto _ : etat) {
+    for (int tour = 0; tour < 5; ++tour) {
+      for (const Paire& x : p) {
+        auto debut = std::chrono::steady_clock::now();
+        EssaiReponse essai = EssayerReponse(ExpressionDeTexte(x.a, false), ExpressionDeTexte(x.b, false), nullptr);
+        auto fin = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(essai.verdicts.data());
+        durees.push_back(std::chrono::duration<double, std::micro>(fin - debut).count());
+        for (ClasseRecyclee c : {ClasseRecyclee::chaines, ClasseRecyclee::decimaux, ClasseRecyclee::listes,
+                                 ClasseRecyclee::objets})
+          LibererAlos(c, niveauDurable);
+        PurgerExpressions(niveauDurable);
+      }
+    }
+  }
+  modeChargement();
+  std::sort(durees.begin(), durees.end());
+  etat.counters["paires"] = static_cast<double>(p.size());
+  etat.counters["mediane_us"] = durees[durees.size() / 2];
+  etat.counters["p99_us"] = durees[durees.size() * 99 / 100];
+  etat.counters["max_us"] = durees.back();
+}
+BENCHMARK(BM_EssaiDeTousLesModes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

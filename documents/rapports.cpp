@@ -29,6 +29,14 @@ int niveauDe(SorteCommentaire sorte) { return descriptionDe(sorte).niveau; }
 Alo* couleurDe(SorteCommentaire sorte) { return descriptionDe(sorte).couleur; }
 const char* cleEtiquette(SorteCommentaire sorte) { return descriptionDe(sorte).cle; }
 
+int NombreDeFautes(Alo* rapport) {
+  int n = 0;
+  for (Alo* l = rapport; estListe(l); l = reste(l))
+    for (SorteCommentaire sorte : {SorteCommentaire::erreur, SorteCommentaire::conseil, SorteCommentaire::remarque})
+      if (tete(l) == couleurDe(sorte)) ++n;
+  return n;
+}
+
 void TexteEnConstruction::ajouter(Alo* x) { elements_.ajouter(x); }
 
 void TexteEnConstruction::ajouterElements(Alo* elements) { elements_.ajouterTous(elements); }

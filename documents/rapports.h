@@ -30,6 +30,10 @@ int niveauDe(SorteCommentaire sorte);
 Alo* couleurDe(SorteCommentaire sorte);
 const char* cleEtiquette(SorteCommentaire sorte);
 
+// The faults that a report lists: its comment lines of the kinds error,
+// advice and remark (their colour symbols at the top of the list).
+int NombreDeFautes(Alo* rapport);
+
 // A mixed text list built by appending at its end, each element in constant
 // time.
 class TexteEnConstruction {
