@@ -52,7 +52,8 @@ const Commande commandes[] = {
      "an exercise sheet: its rows, its CSV export, the sheet written again, its verification\n"
      "      report (exit status 3 when it finds faults) or its preview as the pupil sees it, with\n"
      "      the comments up to level N (0 none, the default; 1 answers, 2 errors, 3 advice,\n"
-     "      4 remarks)",
+     "      4 remarks). A file written with \"?\" in place of characters that Windows-1252\n"
+     "      lacks gives exit status 4 and names them",
      commandeSheet},
 };
 
@@ -90,7 +91,7 @@ int main(int argc, char** argv) {
   std::string home;
   if (i < argc && std::strcmp(argv[i], "--home") == 0) {
     if (i + 1 >= argc) return erreurUsage("--home needs a folder");
-    home = utf8VersWindows1252(argv[i + 1]);
+    home = cheminDepuisSysteme(argv[i + 1]);
     i += 2;
   }
   if (i >= argc) return erreurUsage("");
@@ -106,7 +107,8 @@ int main(int argc, char** argv) {
   const Commande* commande = trouverCommande(nom);
   if (commande == nullptr) return erreurUsage("unknown command: " + nom);
   Arguments arguments;
-  for (; i < argc; ++i) arguments.push_back(utf8VersWindows1252(argv[i]));
+  // file names among them reach the file system unchanged (encodage.h)
+  for (; i < argc; ++i) arguments.push_back(depuisSysteme(argv[i]));
 
   installerDialoguesConsole();
   try {

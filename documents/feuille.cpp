@@ -96,7 +96,10 @@ void verifierFeuille(Alo* feuille) {
   if (!estListeOuVide(items)) feuilleIncorrecte(items);
   for (Alo* l = items; l != nullptr; l = reste(l)) {
     Alo* item = tete(l);
-    if (!estExercice(item) && !estProbleme(item)) feuilleIncorrecte(item);
+    // an item of a kind this program does not know (a first-version type in
+    // a later file) stays in the sheet as it was read
+    if (!estObjetSeul(item) || !estSymbole(typeDe(item)) || estSection(item)) feuilleIncorrecte(item);
+    if (!estProbleme(item)) continue;
     Alo* sections = sectionsDe(item);
     if (!estListeOuVide(sections)) feuilleIncorrecte(sections);
     for (Alo* s = sections; s != nullptr; s = reste(s))
