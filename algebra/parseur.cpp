@@ -9,6 +9,7 @@
 #include "expression.h"
 #include "objet.h"
 #include "operateurs.h"
+#include "reglage_temporaire.h"
 #include "symbole.h"
 #include "symboles_noyau.h"
 #include "symboles_predefinis.h"
@@ -546,14 +547,6 @@ ResultatAnalyse AnalyserTexte(const std::string& texte, bool strict) {
 }
 
 Alo* ExpressionDeTexte(const std::string& texte, bool echange) {
-  bool avant = modeEchange.lecture;
-  modeEchange.lecture = echange;
-  try {
-    Alo* e = AnalyserTexte(texte, true).expression;
-    modeEchange.lecture = avant;
-    return e;
-  } catch (...) {
-    modeEchange.lecture = avant;
-    throw;
-  }
+  ReglageTemporaire lecture(modeEchange.lecture, echange);
+  return AnalyserTexte(texte, true).expression;
 }

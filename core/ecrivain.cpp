@@ -26,16 +26,7 @@ objet* objetAEcrire(Alo* x) {
 
 } // namespace
 
-EnEcriture::EnEcriture()
-    : relisibleAvant_(reglagesMagasin.ecritureRelisible), echangeAvant_(modeEchange.ecriture) {
-  reglagesMagasin.ecritureRelisible = true;
-  modeEchange.ecriture = true;
-}
-
-EnEcriture::~EnEcriture() {
-  reglagesMagasin.ecritureRelisible = relisibleAvant_;
-  modeEchange.ecriture = echangeAvant_;
-}
+EnEcriture::EnEcriture() : relisible_(reglagesMagasin.ecritureRelisible, true), echange_(modeEchange.ecriture, true) {}
 
 void FichierEcriture::ecrire(const std::string& octets) {
   if (ecriture_ == nullptr) erreurEcriture(chemin_, texteDe("fichier_pas_ouvert"));

@@ -14,6 +14,7 @@
 
 #include "alo.h"
 #include "fichiers.h"
+#include "reglage_temporaire.h"
 
 // The line end of the files the program writes.
 constexpr const char* finDeLigneFichier = "\r\n";
@@ -22,13 +23,10 @@ constexpr const char* finDeLigneFichier = "\r\n";
 class EnEcriture {
 public:
   EnEcriture();
-  ~EnEcriture();
-  EnEcriture(const EnEcriture&) = delete;
-  EnEcriture& operator=(const EnEcriture&) = delete;
 
 private:
-  bool relisibleAvant_;
-  bool echangeAvant_;
+  ReglageTemporaire<bool> relisible_;
+  ReglageTemporaire<bool> echange_;
 };
 
 // A file open for writing, written atomically (`EcritureAtomique`): the

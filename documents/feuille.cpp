@@ -3,6 +3,7 @@
 #include "allocation.h"
 #include "atomes.h"
 #include "erreurs.h"
+#include "reglage_temporaire.h"
 #include "symboles_predefinis.h"
 #include "valeurs.h"
 
@@ -21,10 +22,11 @@ bool estObjetSeul(Alo* x) { return x != nullptr && x->sorte == Sorte::objet; }
 // The faulty value may be a whole sheet: its text is cut short.
 void feuilleIncorrecte(Alo* x) {
   constexpr size_t longueurMontree = 60;
-  bool avant = reglagesMagasin.ecritureRelisible;
-  reglagesMagasin.ecritureRelisible = true;
-  std::string t = versTexte(x);
-  reglagesMagasin.ecritureRelisible = avant;
+  std::string t;
+  {
+    ReglageTemporaire relisible(reglagesMagasin.ecritureRelisible, true);
+    t = versTexte(x);
+  }
   if (t.size() > longueurMontree) t = t.substr(0, longueurMontree) + " ...";
   erreur("feuille incorrecte : " + t);
 }
@@ -64,11 +66,8 @@ std::string texteDePropriete(Alo* x, Alo* nom) {
   Alo* v = proprieteDe(x, nom);
   if (v == nullptr) return {};
   if (estChaine(v) || estSymbole(v)) return texteAtome(v);
-  bool avant = reglagesMagasin.ecritureRelisible;
-  reglagesMagasin.ecritureRelisible = false;
-  std::string t = versTexte(v);
-  reglagesMagasin.ecritureRelisible = avant;
-  return t;
+  ReglageTemporaire relisible(reglagesMagasin.ecritureRelisible, false);
+  return versTexte(v);
 }
 
 bool proprieteVide(Alo* x, Alo* nom) { return !estObjetSeul(x) || estChaineVide(get_prop(x, nom)); }

@@ -15,6 +15,7 @@
 #include "encodage.h"
 #include "lecteur.h"
 #include "liste.h"
+#include "reglage_temporaire.h"
 #include "textes.h"
 #include "valeurs.h"
 
@@ -221,9 +222,8 @@ TEST_F(Cli, lectureEtRelecture) {
   Alo* b = lireFichierListe(g, false);
   ASSERT_EQ(longueur(a), 2);
   ASSERT_EQ(longueur(b), 2);
-  reglagesMagasin.ecritureRelisible = true;
+  ReglageTemporaire relisible(reglagesMagasin.ecritureRelisible, true);
   for (; a != nullptr; a = reste(a), b = reste(b)) EXPECT_EQ(versTexte(tete(a)), versTexte(tete(b)));
-  reglagesMagasin.ecritureRelisible = false;
 }
 
 TEST_F(Cli, erreurDeLecture) {

@@ -16,6 +16,7 @@
 #include "erreurs.h"
 #include "liste.h"
 #include "nombres.h"
+#include "reglage_temporaire.h"
 #include "symbole.h"
 #include "textes.h"
 #include "valeurs.h"
@@ -32,19 +33,13 @@ inline liste* L(std::initializer_list<Alo*> elements) {
 
 // The text of a value with quoting on.
 inline std::string ecrit(Alo* x) {
-  bool avant = reglagesMagasin.ecritureRelisible;
-  reglagesMagasin.ecritureRelisible = true;
-  std::string s = versTexte(x);
-  reglagesMagasin.ecritureRelisible = avant;
-  return s;
+  ReglageTemporaire relisible(reglagesMagasin.ecritureRelisible, true);
+  return versTexte(x);
 }
 // The text of a value with quoting off.
 inline std::string texte(Alo* x) {
-  bool avant = reglagesMagasin.ecritureRelisible;
-  reglagesMagasin.ecritureRelisible = false;
-  std::string s = versTexte(x);
-  reglagesMagasin.ecritureRelisible = avant;
-  return s;
+  ReglageTemporaire relisible(reglagesMagasin.ecritureRelisible, false);
+  return versTexte(x);
 }
 
 // The message of the error that `f` raises; fails the test when it raises
@@ -59,10 +54,11 @@ template <class F> std::string messageErreur(F f) {
   return {};
 }
 
-// Switches the store to normal mode for one test, back to loading mode after.
+// Switches the store to normal mode for one test, back to the mode it was
+// in after.
 struct EnModeNormal {
+  ReglageTemporaire<ReglagesMagasin> mode{reglagesMagasin};
   EnModeNormal() { modeNormal(); }
-  ~EnModeNormal() { modeChargement(); }
 };
 
 // Records every dialog instead of showing it; answers with `reponse`.

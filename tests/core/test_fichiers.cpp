@@ -259,7 +259,9 @@ TEST_F(Ecriture, leProprietaireLeGroupeEtLesDroitsSontGardes) {
   std::string c = dossier.fichier("f.exo", "ancien");
   ASSERT_EQ(chmod(c.c_str(), 0640), 0);
   bool root = geteuid() == 0;
-  if (root) ASSERT_EQ(chown(c.c_str(), 1234, 5678), 0);
+  if (root) {
+    ASSERT_EQ(chown(c.c_str(), 1234, 5678), 0);
+  }
   ASSERT_TRUE(ecrireFichierAtomique(c, "nouveau"));
   struct stat s;
   ASSERT_EQ(stat(c.c_str(), &s), 0);
