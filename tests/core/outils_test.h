@@ -22,6 +22,12 @@
 #include "valeurs.h"
 
 inline Alo* S(const std::string& nom) { return symbole(nom); }
+// A symbol no test has made yet (symbols are permanent: a test that gives
+// one properties or a function would find them there when run again).
+inline Alo* symboleNeuf(const std::string& debut) {
+  static int compteur = 0;
+  return symbole(debut + "_" + std::to_string(++compteur));
+}
 inline Alo* E(int32_t v) { return entier(v); }
 inline Alo* D(long double v) { return decimal(v); }
 inline Alo* C(const std::string& t) { return chaine(t); }
@@ -40,6 +46,16 @@ inline std::string ecrit(Alo* x) {
 inline std::string texte(Alo* x) {
   ReglageTemporaire relisible(reglagesMagasin.ecritureRelisible, false);
   return versTexte(x);
+}
+
+// The name of a case of a parametrized test, readable and the same from one
+// run to the next (so that `ctest -R` and `--gtest_filter` can pick it): the
+// letters and digits of the case's text, every other character as "_", cut
+// after 40 characters, then the case's index, which keeps texts alike apart.
+inline std::string nomDeCas(const std::string& texte, size_t index) {
+  std::string n;
+  for (char c : texte.substr(0, 40)) n += (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? c : '_';
+  return n + "_" + std::to_string(index);
 }
 
 // The message of the error that `f` raises; fails the test when it raises

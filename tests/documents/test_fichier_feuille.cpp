@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasEntete{"  ;Scenario;3;Mixte;", "Scenario", 3, "Mixte"},
                     CasEntete{";;3;Mixte;", "", 3, "Mixte"},
                     CasEntete{";ListeExercices;99999999999;", "ListeExercices", 2147483647, ""},
-                    CasEntete{"{[Type ListeExercices]}", "", 0, ""}, CasEntete{"", "", 0, ""}));
+                    CasEntete{"{[Type ListeExercices]}", "", 0, ""}, CasEntete{"", "", 0, ""}),
+    [](const testing::TestParamInfo<CasEntete>& i) { return nomDeCas(i.param.premiereLigne, i.index); });
 
 TEST_F(AvecDossierTemporaire, enteteDUnFichierAbsentOuVide) {
   EXPECT_EQ(LireEnteteFeuille(chemin("absent.exo")).sorte, nullptr);
