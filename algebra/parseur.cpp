@@ -5,6 +5,7 @@
 
 #include "atomes.h"
 #include "echange.h"
+#include "encodage.h"
 #include "erreurs.h"
 #include "expression.h"
 #include "objet.h"
@@ -219,7 +220,8 @@ private:
       etat_ = Etat::argument;
       return;
     }
-    erreur(std::string("caractère étranger \"") + c + "\"");
+    // a character from outside Windows-1252 (an escape) is named whole
+    erreur("caractère étranger \"" + texte_.substr(i_, longueurCaractere(texte_, i_)) + "\"");
   }
 
   void feuille(Alo* x) {

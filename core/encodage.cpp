@@ -199,6 +199,11 @@ std::string cheminSysteme(const std::string& chemin) {
 
 std::string cheminDepuisSysteme(const std::string& chemin) { return depuisSysteme(chemin); }
 
+size_t longueurCaractere(const std::string& texte, size_t i) {
+  char32_t u;
+  return i < texte.size() && texte[i] == marqueEtranger && lireEchappement(texte, i, u) ? 1 + chiffresEchappement : 1;
+}
+
 std::string sansCaracteresEtrangers(const std::string& texte, std::string* absents) {
   if (texte.find(marqueEtranger) == std::string::npos) return texte;
   std::string r;

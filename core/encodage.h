@@ -37,6 +37,8 @@ std::string depuisSysteme(const std::string& nom);
 std::string cheminSysteme(const std::string& chemin);
 // An engine path made from a path of the file system.
 std::string cheminDepuisSysteme(const std::string& chemin);
+// The number of bytes of the character at `i`: 7 for an escape, else 1.
+size_t longueurCaractere(const std::string& texte, size_t i);
 // Engine text with each escaped character replaced by "?": what a file in
 // Windows-1252 can hold. The characters replaced are added (UTF-8, once
 // each) to `absents` when it is given.

@@ -257,7 +257,12 @@ void EcritureAtomique::ecrire(const std::string& octets) {
   }
 }
 
-void EcritureAtomique::ecrireTexte(const std::string& texte) { ecrire(sansCaracteresEtrangers(texte, &etrangers_)); }
+void EcritureAtomique::ecrireTexte(const std::string& texte) {
+  if (texte.find(marqueEtranger) == std::string::npos)
+    ecrire(texte);
+  else
+    ecrire(sansCaracteresEtrangers(texte, &etrangers_));
+}
 
 ResultatEcriture EcritureAtomique::terminer() {
   if (termine_) return {{}, etrangers_};

@@ -132,6 +132,15 @@ TEST_F(Cli, desNomsHorsWindows1252OuvrentEtEcriventLesFichiersNommes) {
   EXPECT_NE(r.erreurs.find((grec / "\xCE\xB4.exo").string()), std::string::npos) << r.erreurs;
 }
 
+// An argument is taken as the system gives it: a Greek letter in an
+// expression used to become "?", the placeholder of a missing operand.
+TEST_F(Cli, uneLettreHorsWindows1252DansUneExpressionEstRefuseeEnLaNommant) {
+  Resultat r = veltrum({"expr", "\xCE\xB1+1"});
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_EQ(r.sortie, "");
+  EXPECT_EQ(r.erreurs, u("caractère étranger \"") + "\xCE\xB1\"\n");
+}
+
 // A directory, a FIFO or a device given as a file: the message of a file
 // that is missing or cannot be opened, at once (a FIFO used to block, a
 // directory to abort on std::bad_alloc, /dev/zero to read without end).
