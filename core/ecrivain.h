@@ -13,7 +13,7 @@
 #include <string>
 
 #include "alo.h"
-#include "fichiers.h"
+#include "ecriture_atomique.h"
 #include "reglage_temporaire.h"
 
 // The line end of the files the program writes.

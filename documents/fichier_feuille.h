@@ -11,7 +11,7 @@
 #include <string>
 
 #include "alo.h"
-#include "fichiers.h"
+#include "ecriture_atomique.h"
 #include "objet.h"
 
 // The version that this program writes.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "alo.h"
-#include "fichiers.h"
+#include "ecriture_atomique.h"
 
 // `inconnu`: an item of a kind this program does not know, kept as read.
 enum class SorteLigne { vide, exercice, probleme, section, inconnu };

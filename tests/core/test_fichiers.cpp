@@ -14,6 +14,7 @@
 #include "chemins.h"
 #include "ecrivain.h"
 #include "encodage.h"
+#include "ecriture_atomique.h"
 #include "fichiers.h"
 #include "lecteur.h"
 #include "outils_test.h"

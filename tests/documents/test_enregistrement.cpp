@@ -105,4 +105,11 @@ TEST_F(AvecDossierTemporaire, uneFeuilleQuiPerdDesCaracteresLeDit) {
             texteAvecLignes("K_CaracteresNonGardes", std::string("f.exo") + sautDeLigne + depuisSysteme("\xCE\xA9")));
 }
 
+TEST(Enregistrement, chaqueRaisonEtChaqueMessageADuTexte) {
+  for (const char* cle : {"EcritureDisquePlein", "EcritureTropGrand", "EcritureAccesRefuse", "EcritureLectureSeule",
+                          "EcritureDossierAbsent", "EcritureNomTropLong", "EcriturePasFichier", "K_CaracteresNonGardes",
+                          "K_ElementInconnu", "K_Erreur_Enregistrement_Fichier", "erreur_ecriture"})
+    EXPECT_FALSE(texteDirect(cle).empty()) << cle;
+}
+
 } // namespace
