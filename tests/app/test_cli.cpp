@@ -132,6 +132,26 @@ TEST_F(Cli, desNomsHorsWindows1252OuvrentEtEcriventLesFichiersNommes) {
   EXPECT_NE(r.erreurs.find((grec / "\xCE\xB4.exo").string()), std::string::npos) << r.erreurs;
 }
 
+// A save past the file-size limit (`ulimit -f`, as on a full disk): the
+// save-failure message with its reason, the old file as it was, nothing
+// else left behind.
+TEST_F(Cli, unEnregistrementAuDelaDeLaLimiteDeTailleLeDitEtGardeLAncienFichier) {
+  fs::create_directory(dossier / "cible");
+  std::string cible = (dossier / "cible" / "f.exo").string();
+  std::ofstream(cible, std::ios::binary) << "ancien";
+  environnement = "ulimit -f 2;"; // 1024 bytes: the sample sheet is longer
+  Resultat r = veltrum({"sheet", "save", (installation / "Exercices" / "feuille-mixte.exo").string(), cible});
+  EXPECT_EQ(r.statut, 1);
+  std::string message = texteAvecLignes("K_Erreur_Enregistrement_Fichier", cible) + "\r" + texteDe("EcritureTropGrand");
+  for (char& c : message)
+    if (c == '\r') c = '\n';
+  EXPECT_EQ(r.erreurs, u(message) + "\n");
+  EXPECT_EQ(lire(cible), "ancien");
+  std::vector<std::string> restent;
+  for (const auto& e : fs::directory_iterator(dossier / "cible")) restent.push_back(e.path().filename().string());
+  EXPECT_EQ(restent, std::vector<std::string>{"f.exo"});
+}
+
 // An argument is taken as the system gives it: a Greek letter in an
 // expression used to become "?", the placeholder of a missing operand.
 TEST_F(Cli, uneLettreHorsWindows1252DansUneExpressionEstRefuseeEnLaNommant) {
