@@ -2,6 +2,7 @@
 
 #include "atomes.h"
 #include "expression.h"
+#include "reglage_temporaire.h"
 #include "symbole.h"
 #include "symboles_noyau.h"
 #include "valeurs.h"
@@ -22,10 +23,8 @@ std::string texteArbre(Alo* e) {
   std::string s = texteAtome(o);
   if (e->Dev()) s += "\xB0"; // "°"
   if (e->OperInfos() != nullptr) {
-    bool avant = reglagesMagasin.ecritureRelisible;
-    reglagesMagasin.ecritureRelisible = false;
+    ReglageTemporaire relisible(reglagesMagasin.ecritureRelisible, false);
     s += "{" + versTexte(e->OperInfos()) + "}";
-    reglagesMagasin.ecritureRelisible = avant;
   }
   if (estFeuille(e)) return s;
   s += "(";

@@ -7,6 +7,7 @@
 #include "lecteur.h"
 #include "objet.h"
 #include "operateurs.h"
+#include "reglage_temporaire.h"
 #include "symboles_noyau.h"
 #include "symboles_predefinis.h"
 #include "textes.h"
@@ -60,13 +61,11 @@ bool definirInterne(const char* texte, bool hierarchie) {
 
 void creerOperateursNoyau() {
   creerSymbolesNoyau();
-  bool analyser = etatLecteur.analyserExpressions;
-  etatLecteur.analyserExpressions = false;
+  ReglageTemporaire analyser(etatLecteur.analyserExpressions, false);
   definirInterne(hierarchieValeurs, true);
   for (const char* d : atomes) definirInterne(d, false);
   creerConstantesExpressions();
   for (const char* d : groupements) definirInterne(d, false);
-  etatLecteur.analyserExpressions = analyser;
 }
 
 void LireOperateurs(const std::string& chemin) {

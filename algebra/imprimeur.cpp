@@ -7,19 +7,12 @@
 #include "erreurs.h"
 #include "expression.h"
 #include "operateurs.h"
+#include "reglage_temporaire.h"
 #include "symboles_noyau.h"
 #include "symboles_predefinis.h"
 #include "valeurs.h"
 
 namespace {
-
-// Restores a flag when the scope ends, also on error.
-struct Retablir {
-  bool& drapeau;
-  bool avant;
-  Retablir(bool& d, bool valeur) : drapeau(d), avant(d) { drapeau = valeur; }
-  ~Retablir() { drapeau = avant; }
-};
 
 bool commenceParMoins(const std::string& t) {
   size_t i = !t.empty() && t[0] == '|' ? 1 : 0;
@@ -173,7 +166,7 @@ std::string ExpToStrPlus1(Alo* e, Alo* position, const std::string* t, bool b) {
 }
 
 std::string ExpToStrAvecCurseur(Alo* e, Alo* position, const std::string* t, bool b) {
-  Retablir niveaux(reglagesMagasin.affichageNiveaux, false);
+  ReglageTemporaire niveaux(reglagesMagasin.affichageNiveaux, false);
   if (t == nullptr) return ExpToStrPlus1(e, nullptr, nullptr, b);
   std::string marque = "|";
   std::string s = ExpToStrPlus1(e, position, &marque, b);
@@ -191,12 +184,12 @@ std::string ExpToStrAvecCurseur(Alo* e, Alo* position, const std::string* t, boo
 }
 
 std::string ExpToStr(Alo* e) {
-  Retablir niveaux(reglagesMagasin.affichageNiveaux, false);
+  ReglageTemporaire niveaux(reglagesMagasin.affichageNiveaux, false);
   return entreChevrons(ExpToStrPlus1(e, nullptr, nullptr, true));
 }
 
 std::string ToStrExpression(Alo* e, bool echange) {
-  Retablir ecriture(modeEchange.ecriture, echange);
+  ReglageTemporaire ecriture(modeEchange.ecriture, echange);
   return ExpToStr(e);
 }
 
@@ -213,7 +206,7 @@ std::string TexteAffichage(Alo* x) {
     return s + ")";
   }
   if (x->EstExpression()) {
-    Retablir niveaux(reglagesMagasin.affichageNiveaux, false);
+    ReglageTemporaire niveaux(reglagesMagasin.affichageNiveaux, false);
     return entreChevrons(sansCrochetsDeChiffres(ExpToStrPlus1(x, nullptr, nullptr, false)));
   }
   return versTexte(x);

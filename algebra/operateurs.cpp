@@ -256,6 +256,18 @@ Alo* DefinirOperateur(Alo* d) {
   return nom;
 }
 
+void RetirerOperateur(Alo* nom) {
+  if (!estSymbole(nom)) return;
+  definis.erase(std::remove(definis.begin(), definis.end(), nom), definis.end());
+  auto& lisibles = jetons.lisibles;
+  if (std::find(lisibles.begin(), lisibles.end(), nom) != lisibles.end()) {
+    lisibles.erase(std::remove(lisibles.begin(), lisibles.end(), nom), lisibles.end());
+    jetons.aJour = false;
+  }
+  SetProprietes(nom, nullptr);
+  oublierCache(nom);
+}
+
 void DefinirHierarchie(Alo* d) {
   Alo* nom = get_prop(d, sym::nom);
   auto echec = [&](const std::string& message) {

@@ -13,6 +13,10 @@
 // Gives the name symbol; raises "### Opérateur mal défini : " with every
 // reason found (as a reading error while a file is read).
 Alo* DefinirOperateur(Alo* description);
+// Undoes `DefinirOperateur`: the name is no operator any more (its
+// properties, its texts and its place among the operators defined go).
+// For tests that define operators of their own.
+void RetirerOperateur(Alo* nom);
 // Loads one hierarchy of value types.
 void DefinirHierarchie(Alo* description);
 // Reads every descriptor and hierarchy of a file; any fault is fatal.

@@ -5,10 +5,12 @@
 
 #include "atomes.h"
 #include "echange.h"
+#include "encodage.h"
 #include "erreurs.h"
 #include "expression.h"
 #include "objet.h"
 #include "operateurs.h"
+#include "reglage_temporaire.h"
 #include "symbole.h"
 #include "symboles_noyau.h"
 #include "symboles_predefinis.h"
@@ -218,7 +220,8 @@ private:
       etat_ = Etat::argument;
       return;
     }
-    erreur(std::string("caractère étranger \"") + c + "\"");
+    // a character from outside Windows-1252 (an escape) is named whole
+    erreur("caractère étranger \"" + texte_.substr(i_, longueurCaractere(texte_, i_)) + "\"");
   }
 
   void feuille(Alo* x) {
@@ -546,14 +549,6 @@ ResultatAnalyse AnalyserTexte(const std::string& texte, bool strict) {
 }
 
 Alo* ExpressionDeTexte(const std::string& texte, bool echange) {
-  bool avant = modeEchange.lecture;
-  modeEchange.lecture = echange;
-  try {
-    Alo* e = AnalyserTexte(texte, true).expression;
-    modeEchange.lecture = avant;
-    return e;
-  } catch (...) {
-    modeEchange.lecture = avant;
-    throw;
-  }
+  ReglageTemporaire lecture(modeEchange.lecture, echange);
+  return AnalyserTexte(texte, true).expression;
 }

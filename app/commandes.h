@@ -1,5 +1,8 @@
 // The commands of the command-line tool `veltrum`. Each takes its arguments
-// (already converted to Windows-1252) and gives the exit status. The engines
+// (already converted to engine text by `depuisSysteme`: a character outside
+// Windows-1252 travels as an escape, so a file name reaches the file system
+// unchanged, and the expression parser refuses it as a foreign character)
+// and gives the exit status. The engines
 // are started, as the editor starts them, before a command runs.
 #pragma once
 
@@ -86,7 +89,8 @@ int commandeTree(const Arguments& arguments);
 // title column, tab, expression column.
 // sheet csv FILE [OUT]: the CSV export, on standard output without OUT.
 // sheet save IN OUT: the sheet read (a first-version file converted) and
-// written.
+// written; status 4 when characters that the file cannot hold were
+// written "?" (csv OUT too).
 // sheet verify FILE: the verification report of the whole sheet as plain
 // text and exit status 3, or the OK message and status 0 without fault.
 // sheet verify [--json] PATH...: each sheet of the files and folders

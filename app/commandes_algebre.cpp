@@ -8,6 +8,7 @@
 #include "ligne_expression.h"
 #include "objet.h"
 #include "operateurs.h"
+#include "reglage_temporaire.h"
 #include "parseur.h"
 #include "sortie.h"
 #include "symboles_predefinis.h"
@@ -16,12 +17,12 @@
 int commandeOperateurs(const Arguments& arguments) {
   if (!arguments.empty()) return signalerUsage("operateurs takes no argument");
   // each descriptor on one line, as the writer writes it before cutting lines
-  bool relisible = reglagesMagasin.ecritureRelisible, echange = modeEchange.ecriture;
-  reglagesMagasin.ecritureRelisible = modeEchange.ecriture = true;
   std::string sortie;
-  for (Alo* o : operateursDefinis()) sortie += texteAtome(o) + " " + versTexte(objetDe(o, "operateurs")) + "\n";
-  reglagesMagasin.ecritureRelisible = relisible;
-  modeEchange.ecriture = echange;
+  {
+    ReglageTemporaire relisible(reglagesMagasin.ecritureRelisible, true);
+    ReglageTemporaire echange(modeEchange.ecriture, true);
+    for (Alo* o : operateursDefinis()) sortie += texteAtome(o) + " " + versTexte(objetDe(o, "operateurs")) + "\n";
+  }
   ecrireSortie(sortie);
   return sortieReussie;
 }
@@ -42,15 +43,8 @@ int commandeExpr(const Arguments& arguments) {
     ResultatAnalyse r;
     try {
       if (edition) {
-        bool avant = modeEchange.lecture;
-        modeEchange.lecture = echange;
-        try {
-          r = AnalyserTexte(arguments[i], false);
-        } catch (...) {
-          modeEchange.lecture = avant;
-          throw;
-        }
-        modeEchange.lecture = avant;
+        ReglageTemporaire lecture(modeEchange.lecture, echange);
+        r = AnalyserTexte(arguments[i], false);
       } else {
         r.expression = ExpressionDeTexte(arguments[i], echange);
       }

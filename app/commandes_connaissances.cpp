@@ -6,6 +6,7 @@
 #include "sortie.h"
 #include "symboles_predefinis.h"
 #include "taxinomie.h"
+#include "types_probleme.h"
 #include "textes.h"
 
 namespace {
@@ -39,7 +40,7 @@ int commandeKb(const Arguments& arguments) {
 int commandeTypes(const Arguments& arguments) {
   if (!arguments.empty()) return signalerUsage("types takes no argument");
   std::string sortie;
-  for (Alo* t : typesProblemesOfferts()) sortie += texteAtome(t) + "\t" + texteDe(t) + "\n";
+  for (Alo* t : typesProblemeOfferts()) sortie += texteAtome(t) + "\t" + texteDe(t) + "\n";
   ecrireSortie(sortie);
   return sortieReussie;
 }

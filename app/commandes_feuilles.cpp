@@ -22,17 +22,51 @@ struct SousCommande {
   int (*executer)(const Arguments& arguments);
 };
 
+// Written, but with "?" in place of characters that the file cannot hold:
+// the message names them.
+constexpr int sortieCaracteresPerdus = 4;
+
 // The sheet of a file, or null once its message is on standard error.
-objet* ouvrir(const std::string& chemin, bool& convertie) {
+objet* ouvrir(const std::string& chemin, LectureFeuille& lecture) {
   FeuilleOuverte f = OuvrirFeuille(chemin);
   if (f.feuille == nullptr) ecrireErreur(f.message);
-  convertie = f.convertie;
+  lecture = f.lecture;
   return f.feuille;
 }
 
+objet* ouvrir(const std::string& chemin) {
+  LectureFeuille lecture;
+  return ouvrir(chemin, lecture);
+}
+
+// The characters of `b` that `a` does not hold yet, added (UTF-8
+// characters, whole).
+std::string reunion(std::string a, const std::string& b) {
+  for (size_t i = 0; i < b.size();) {
+    size_t n = 1;
+    while (i + n < b.size() && (static_cast<unsigned char>(b[i + n]) & 0xC0) == 0x80) ++n;
+    std::string c = b.substr(i, n);
+    if (a.find(c) == std::string::npos) a += c;
+    i += n;
+  }
+  return a;
+}
+
+// The status of a write: the failure, or the characters that the file could
+// not hold (also those lost when the sheet was read), on standard error.
+int statutEcriture(const ResultatEcriture& r, const std::string& chemin, const std::string& perdusALaLecture = {}) {
+  if (!r) {
+    ecrireErreur(messageEchecEnregistrement(chemin, r.raison));
+    return sortieEchec;
+  }
+  std::string perdus = reunion(perdusALaLecture, r.etrangers);
+  if (perdus.empty()) return sortieReussie;
+  ecrireErreur(messageCaracteresNonGardes(chemin, perdus));
+  return sortieCaracteresPerdus;
+}
+
 int lister(const Arguments& a) {
-  bool convertie;
-  objet* feuille = ouvrir(a[0], convertie);
+  objet* feuille = ouvrir(a[0]);
   if (feuille == nullptr) return sortieEchec;
   std::string sortie;
   for (const LigneGrille& l : LignesDeFeuille(feuille))
@@ -42,37 +76,31 @@ int lister(const Arguments& a) {
 }
 
 int exporterCsv(const Arguments& a) {
-  bool convertie;
-  objet* feuille = ouvrir(a[0], convertie);
+  objet* feuille = ouvrir(a[0]);
   if (feuille == nullptr) return sortieEchec;
   std::vector<LigneGrille> lignes = LignesDeFeuille(feuille);
   if (a.size() == 1) {
     ecrireSortie(TexteCSV(lignes));
     return sortieReussie;
   }
-  if (ExporterCSV(lignes, a[1])) return sortieReussie;
-  ecrireErreur(messageEchecEnregistrement(a[1]));
-  return sortieEchec;
+  return statutEcriture(ExporterCSV(lignes, a[1]), a[1]);
 }
 
 int enregistrer(const Arguments& a) {
-  bool convertie;
-  objet* feuille = ouvrir(a[0], convertie);
+  LectureFeuille lecture;
+  objet* feuille = ouvrir(a[0], lecture);
   if (feuille == nullptr) return sortieEchec;
-  if (convertie) ecrireErreur(texteDe("ConversionProbleme"));
+  if (lecture.convertie) ecrireErreur(texteDe("ConversionProbleme"));
   if (dureeTestManquante(feuille)) {
     ecrireErreur(texteDe("InfoDureeTestPositive"));
     return sortieEchec;
   }
-  if (EnregistrerFeuille(feuille, a[1])) return sortieReussie;
-  ecrireErreur(messageEchecEnregistrement(a[1]));
-  return sortieEchec;
+  return statutEcriture(EnregistrerFeuille(feuille, a[1]), a[1], lecture.caracteresAbsents);
 }
 
 // One sheet file named alone: its report without heading or summary.
 int verifierUneFeuille(const Arguments& a) {
-  bool convertie;
-  objet* feuille = ouvrir(a[0], convertie);
+  objet* feuille = ouvrir(a[0]);
   if (feuille == nullptr) return sortieEchec;
   VerificationElements v = VerificationDe(itemsDe(feuille));
   if (!v.faute) {
@@ -102,8 +130,7 @@ int apercu(const Arguments& a) {
     niveau = niveauLu(a[1]);
     if (niveau < 0) return signalerUsage("the preview level is a number from 0 to 4: " + a[1]);
   }
-  bool convertie;
-  objet* feuille = ouvrir(chemin, convertie);
+  objet* feuille = ouvrir(chemin);
   if (feuille == nullptr) return sortieEchec;
   ecrireSortie(TexteRapportEnClair(VueListe(itemsDe(feuille), niveau)) + "\n");
   return sortieReussie;

@@ -63,7 +63,9 @@ const Commande commandes[] = {
      "      4 remarks). verify takes files and folders (their .exo files, at every depth): a\n"
      "      report per sheet under its file name, then a summary line (--json: one JSON object).\n"
      "      find lists every place where the pattern matches an expression of the sheets of the\n"
-     "      files and folders: file, item number, field, position and bindings, tab-separated",
+     "      files and folders: file, item number, field, position and bindings, tab-separated.\n"
+     "      A file written with \"?\" in place of characters that Windows-1252 lacks gives exit\n"
+     "      status 4 and names them",
      commandeSheet},
 };
 
@@ -101,7 +103,7 @@ int main(int argc, char** argv) {
   std::string home;
   if (i < argc && std::strcmp(argv[i], "--home") == 0) {
     if (i + 1 >= argc) return erreurUsage("--home needs a folder");
-    home = utf8VersWindows1252(argv[i + 1]);
+    home = cheminDepuisSysteme(argv[i + 1]);
     i += 2;
   }
   if (i >= argc) return erreurUsage("");
@@ -117,7 +119,8 @@ int main(int argc, char** argv) {
   const Commande* commande = trouverCommande(nom);
   if (commande == nullptr) return erreurUsage("unknown command: " + nom);
   Arguments arguments;
-  for (; i < argc; ++i) arguments.push_back(utf8VersWindows1252(argv[i]));
+  // file names among them reach the file system unchanged (encodage.h)
+  for (; i < argc; ++i) arguments.push_back(depuisSysteme(argv[i]));
 
   installerDialoguesConsole();
   try {

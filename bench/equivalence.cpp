@@ -21,6 +21,7 @@
 #include "memoire.h"
 #include "noyau_bench.h"
 #include "parseur.h"
+#include "reglage_temporaire.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ void BM_Equivalence(benchmark::State& etat) {
   std::vector<Paire> p = paires();
   std::vector<double> durees;
   int equivalents = 0;
+  ReglageTemporaire mode(reglagesMagasin); // loading mode again at the end
   modeNormal();
   for (auto _ : etat) {
     for (int tour = 0; tour < 5; ++tour) {
@@ -98,7 +100,6 @@ void BM_Equivalence(benchmark::State& etat) {
       }
     }
   }
-  modeChargement();
   std::sort(durees.begin(), durees.end());
   etat.counters["paires"] = static_cast<double>(p.size());
   etat.counters["equivalentes_pct"] = 100.0 * equivalents / static_cast<double>(durees.size());

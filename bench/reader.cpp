@@ -19,6 +19,7 @@
 #include "ecrivain.h"
 #include "lecteur.h"
 #include "memoire.h"
+#include "reglage_temporaire.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ BENCHMARK(BM_EcrireFichier)->Unit(benchmark::kMillisecond)->UseRealTime();
 // reclaimed onto the free chains, from which the next read takes them.
 void BM_LireFichier(benchmark::State& etat) {
   const Donnees& d = fichierGenere();
+  ReglageTemporaire mode(reglagesMagasin); // loading mode again at the end
   modeNormal();
   for (auto _ : etat) {
     benchmark::DoNotOptimize(lireFichierListe(d.chemin, false));
@@ -124,7 +126,6 @@ void BM_LireFichier(benchmark::State& etat) {
       LibererAlos(c, niveauDurable);
     etat.ResumeTiming();
   }
-  modeChargement();
   etat.SetBytesProcessed(static_cast<int64_t>(etat.iterations() * d.taille));
 }
 BENCHMARK(BM_LireFichier)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -133,6 +134,7 @@ BENCHMARK(BM_LireFichier)->Unit(benchmark::kMillisecond)->UseRealTime();
 // heap is given back to the system.
 void BM_LireFichierMemoireNeuve(benchmark::State& etat) {
   const Donnees& d = fichierGenere();
+  ReglageTemporaire mode(reglagesMagasin); // loading mode again at the end
   modeNormal();
   for (auto _ : etat) {
     benchmark::DoNotOptimize(lireFichierListe(d.chemin, false));
@@ -141,7 +143,6 @@ void BM_LireFichierMemoireNeuve(benchmark::State& etat) {
     malloc_trim(0);
     etat.ResumeTiming();
   }
-  modeChargement();
   etat.SetBytesProcessed(static_cast<int64_t>(etat.iterations() * d.taille));
 }
 BENCHMARK(BM_LireFichierMemoireNeuve)->Unit(benchmark::kMillisecond)->UseRealTime();

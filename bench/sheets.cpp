@@ -26,6 +26,7 @@
 #include "rapports.h"
 #include "symboles_feuilles.h"
 #include "verification_feuille.h"
+#include "reglage_temporaire.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ objet* feuilleGeneree(int items) { return OuvrirFeuille(ecrireSource("source.exo
 template <class Travail> void surUneFeuilleNeuve(benchmark::State& etat, Travail travail) {
   int items = static_cast<int>(etat.range(0));
   std::string chemin = ecrireSource("neuve.exo", items, 1000000);
+  ReglageTemporaire mode(reglagesMagasin); // loading mode again at the end
   modeNormal();
   for (auto _ : etat) {
     etat.PauseTiming();
@@ -83,7 +85,6 @@ template <class Travail> void surUneFeuilleNeuve(benchmark::State& etat, Travail
     libererTout(niveauDurable);
     etat.ResumeTiming();
   }
-  modeChargement();
   etat.SetComplexityN(items);
 }
 
@@ -113,6 +114,7 @@ void BM_LireFeuille(benchmark::State& etat) {
   int items = static_cast<int>(etat.range(0));
   std::string chemin = dossierBanc() + "/lue.exo";
   EnregistrerFeuille(feuilleGeneree(items), chemin);
+  ReglageTemporaire mode(reglagesMagasin); // loading mode again at the end
   modeNormal();
   for (auto _ : etat) {
     FeuilleOuverte o = OuvrirFeuille(chemin);
@@ -121,7 +123,6 @@ void BM_LireFeuille(benchmark::State& etat) {
     libererTout(niveauDurable);
     etat.ResumeTiming();
   }
-  modeChargement();
   etat.SetBytesProcessed(static_cast<int64_t>(etat.iterations() * std::filesystem::file_size(chemin)));
   etat.SetComplexityN(items);
 }

@@ -11,6 +11,7 @@
 #include "liste.h"
 #include "nombres.h"
 #include "symbole.h"
+#include "reglage_temporaire.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ BENCHMARK(BM_InternerSymboles)->Unit(benchmark::kMillisecond);
 // Builds 1e6 cells in normal mode in lists of 1000, each released when its
 // last holder lets go: the cells go round the free chains.
 void BM_ConstruireEtLacherListes(benchmark::State& etat) {
+  ReglageTemporaire mode(reglagesMagasin); // loading mode again at the end
   modeNormal();
   Alo* un = entier(1);
   for (auto _ : etat) {
@@ -39,7 +41,6 @@ void BM_ConstruireEtLacherListes(benchmark::State& etat) {
       lacher(detenteur);
     }
   }
-  modeChargement();
   etat.SetItemsProcessed(etat.iterations() * 1000000);
 }
 BENCHMARK(BM_ConstruireEtLacherListes)->Unit(benchmark::kMillisecond);

@@ -24,6 +24,7 @@
 #include "symbole.h"
 #include "symboles_noyau.h"
 #include "unification.h"
+#include "reglage_temporaire.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ Alo* expressionDe(int taille) {
 // between iterations (the expressions, made before, are permanent).
 template <class F> void mesurer(benchmark::State& etat, F chercher) {
   size_t resultats = 0;
+  ReglageTemporaire mode(reglagesMagasin); // loading mode again at the end
   modeNormal();
   for (auto _ : etat) {
     resultats = static_cast<size_t>(longueur(chercher()));
@@ -72,7 +74,6 @@ template <class F> void mesurer(benchmark::State& etat, F chercher) {
     LibererAlos(ClasseRecyclee::listes, niveauDurable);
     etat.ResumeTiming();
   }
-  modeChargement();
   etat.counters["matches"] = static_cast<double>(resultats);
 }
 

@@ -1,7 +1,6 @@
 #include "chemins.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "encodage.h"
 #include "installation.h"
@@ -91,10 +90,9 @@ bool estFichierDeSorte(const std::string& chemin, const std::string& extension, 
   std::string nom = minuscules(nomDeFichier(chemin));
   std::string ext = minuscules(extension);
   if (nom.size() < ext.size() || nom.compare(nom.size() - ext.size(), ext.size(), ext) != 0) return false;
-  std::ifstream f(cheminSysteme(chemin), std::ios::binary);
-  if (!f) return false;
-  std::string ligne;
-  while (std::getline(f, ligne)) {
+  std::optional<std::string> texte = lireFichierTexte(chemin);
+  if (!texte) return false;
+  for (std::string ligne : decouperLignes(*texte)) {
     size_t debut = ligne.find_first_not_of(" \t\r");
     if (debut == std::string::npos) continue;
     ligne = ligne.substr(debut);

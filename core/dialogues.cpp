@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "encodage.h"
+#include "reglage_temporaire.h"
 #include "textes.h"
 
 namespace {
@@ -61,16 +62,11 @@ ResultatDialogue montrerDialogue(uint32_t couleur, const std::string& titre, std
   d.texteNon = texteNon;
   d.avecSaisie = avecSaisie;
   d.saisie = saisie;
-  bool avant = ouvert;
-  ouvert = true;
   ResultatDialogue r;
-  try {
+  {
+    ReglageTemporaire dialogueOuvert(ouvert, true);
     r = dialogues().montrer(d);
-  } catch (...) {
-    ouvert = avant;
-    throw;
   }
-  ouvert = avant;
   if (avecSaisie) saisie = d.saisie;
   return r;
 }

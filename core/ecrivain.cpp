@@ -14,8 +14,8 @@ namespace {
 
 constexpr size_t largeurLigne = 80;
 
-[[noreturn]] void erreurEcriture(const std::string& chemin) {
-  erreur(texteDe("erreur_ecriture") + " : " + chemin);
+[[noreturn]] void erreurEcriture(const std::string& chemin, const std::string& raison) {
+  erreur(texteDe("erreur_ecriture") + ", " + raison + " : " + chemin);
 }
 
 // The object whose properties `ecrire_objet` lays out, or null.
@@ -26,40 +26,30 @@ objet* objetAEcrire(Alo* x) {
 
 } // namespace
 
-EnEcriture::EnEcriture()
-    : relisibleAvant_(reglagesMagasin.ecritureRelisible), echangeAvant_(modeEchange.ecriture) {
-  reglagesMagasin.ecritureRelisible = true;
-  modeEchange.ecriture = true;
-}
-
-EnEcriture::~EnEcriture() {
-  reglagesMagasin.ecritureRelisible = relisibleAvant_;
-  modeEchange.ecriture = echangeAvant_;
-}
+EnEcriture::EnEcriture() : relisible_(reglagesMagasin.ecritureRelisible, true), echange_(modeEchange.ecriture, true) {}
 
 void FichierEcriture::ecrire(const std::string& octets) {
-  if (!flux_.is_open()) erreurEcriture(chemin_);
-  flux_.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-  if (!flux_) erreurEcriture(chemin_);
+  if (ecriture_ == nullptr) erreurEcriture(chemin_, texteDe("fichier_pas_ouvert"));
+  ecriture_->ecrireTexte(octets);
+  if (!ecriture_->raison().empty()) erreurEcriture(chemin_, ecriture_->raison());
 }
 
 void ouvrirEcriture(FichierEcriture& fichier, const std::string& chemin) {
   if (fichier.ouvert()) fermerEcriture(fichier);
   fichier.chemin_ = chemin;
-  fichier.flux_.clear();
-  fichier.flux_.open(cheminSysteme(chemin), std::ios::binary | std::ios::trunc);
-  if (!fichier.flux_.is_open()) erreur(texteDe("fichier_pas_ouvert") + " : " + chemin);
-  if (!fichier.ecriture_) fichier.ecriture_.emplace();
+  auto e = std::make_unique<EcritureAtomique>(chemin);
+  if (!e->raison().empty()) erreur(texteDe("fichier_pas_ouvert") + ", " + e->raison() + " : " + chemin);
+  fichier.ecriture_ = std::move(e);
+  if (!fichier.modes_) fichier.modes_.emplace();
 }
 
-void fermerEcriture(FichierEcriture& fichier) {
-  bool bon = true;
-  if (fichier.flux_.is_open()) {
-    fichier.flux_.close();
-    bon = !fichier.flux_.fail();
-  }
+ResultatEcriture fermerEcriture(FichierEcriture& fichier) {
+  ResultatEcriture r;
+  if (fichier.ecriture_ != nullptr) r = fichier.ecriture_->terminer();
   fichier.ecriture_.reset();
-  if (!bon) erreurEcriture(fichier.chemin_);
+  fichier.modes_.reset();
+  if (!r) erreurEcriture(fichier.chemin_, r.raison);
+  return r;
 }
 
 namespace {
@@ -207,18 +197,14 @@ void ecrire_objet(FichierEcriture& fichier, Alo* x) {
   fichier.ecrire(texteObjetEcrit(x));
 }
 
-bool ecrireFichier(const std::string& entete, Alo* x, const std::string& chemin) {
+ResultatEcriture ecrireFichier(const std::string& entete, Alo* x, const std::string& chemin) {
+  EcritureAtomique fichier(chemin);
   try {
-    FichierEcriture fichier;
-    ouvrirEcriture(fichier, chemin);
-    fichier.ecrire(entete + finDeLigneFichier);
-    if (x != nullptr && x->sorte == Sorte::objet)
-      ecrire_objet(fichier, x);
-    else
-      ecrireValeur(fichier, x);
-    fermerEcriture(fichier);
-    return true;
-  } catch (const std::exception&) {
-    return false;
+    EnEcriture ecriture;
+    fichier.ecrireTexte(entete + finDeLigneFichier);
+    fichier.ecrireTexte(x != nullptr && x->sorte == Sorte::objet ? texteObjetEcrit(x) : texteValeurEcrite(x));
+  } catch (const std::exception& e) {
+    return {e.what(), {}};
   }
+  return fichier.terminer();
 }

@@ -8,11 +8,13 @@
 // also when an error is raised.
 #pragma once
 
-#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "alo.h"
+#include "ecriture_atomique.h"
+#include "reglage_temporaire.h"
 
 // The line end of the files the program writes.
 constexpr const char* finDeLigneFichier = "\r\n";
@@ -21,43 +23,44 @@ constexpr const char* finDeLigneFichier = "\r\n";
 class EnEcriture {
 public:
   EnEcriture();
-  ~EnEcriture();
-  EnEcriture(const EnEcriture&) = delete;
-  EnEcriture& operator=(const EnEcriture&) = delete;
 
 private:
-  bool relisibleAvant_;
-  bool echangeAvant_;
+  ReglageTemporaire<bool> relisible_;
+  ReglageTemporaire<bool> echange_;
 };
 
-// A file open for writing. Closed (and the flags put back) by
-// `fermerEcriture`, or at the latest when it goes out of scope.
+// A file open for writing, written atomically (`EcritureAtomique`): the
+// file named takes the bytes written only when `fermerEcriture` succeeds.
+// Closed (and the flags put back) by `fermerEcriture`, or at the latest when
+// it goes out of scope, which then leaves the file as it was.
 class FichierEcriture {
 public:
   FichierEcriture() = default;
   FichierEcriture(const FichierEcriture&) = delete;
   FichierEcriture& operator=(const FichierEcriture&) = delete;
 
-  bool ouvert() const { return flux_.is_open(); }
+  bool ouvert() const { return ecriture_ != nullptr; }
   const std::string& chemin() const { return chemin_; }
-  // Writes bytes as they are; raises the writing error when the file
-  // refuses them.
+  // Writes engine text (a character outside Windows-1252 becomes "?",
+  // `EcritureAtomique::ecrireTexte`); raises the writing error, with its
+  // reason, when the file refuses it.
   void ecrire(const std::string& octets);
 
 private:
   friend void ouvrirEcriture(FichierEcriture&, const std::string&);
-  friend void fermerEcriture(FichierEcriture&);
-  std::ofstream flux_;
+  friend ResultatEcriture fermerEcriture(FichierEcriture&);
+  std::unique_ptr<EcritureAtomique> ecriture_;
   std::string chemin_;
-  std::optional<EnEcriture> ecriture_;
+  std::optional<EnEcriture> modes_;
 };
 
-// Creates or empties the file; raises "fichier_pas_ouvert" + " : " + the
-// path when it cannot be opened.
+// Starts the write of the file; raises "fichier_pas_ouvert" + ", " + the
+// reason + " : " + the path when it cannot be written.
 void ouvrirEcriture(FichierEcriture& fichier, const std::string& chemin);
-// Closes the file; raises the writing error when what was written could not
-// be saved. The flags are put back in every case.
-void fermerEcriture(FichierEcriture& fichier);
+// Puts what was written in place of the file; raises the writing error,
+// with its reason, when that fails (the file then stays as it was). The
+// flags are put back in every case. Gives the characters written "?".
+ResultatEcriture fermerEcriture(FichierEcriture& fichier);
 
 // The text of a value with quoting on, cut by `couperLigne`, with its line
 // end: what `ecrireValeur` writes.
@@ -73,9 +76,9 @@ void ecrireValeur(FichierEcriture& fichier, Alo* x);
 // `ecrireValeur` for anything else.
 void ecrire_objet(FichierEcriture& fichier, Alo* x);
 // Writes the line `entete` (an empty line when it is empty), then the object
-// layout for an object or the value for anything else, and closes the file.
-// False on any input/output error (nothing is raised).
-bool ecrireFichier(const std::string& entete, Alo* x, const std::string& chemin);
+// layout for an object or the value for anything else, atomically. The
+// reason of a failure is given back; nothing is raised.
+ResultatEcriture ecrireFichier(const std::string& entete, Alo* x, const std::string& chemin);
 
 // Cuts a text into lines: once a line passes 80 characters, it ends after
 // the next space found outside strings and outside "<<" ">>" expressions

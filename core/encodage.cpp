@@ -1,7 +1,8 @@
 #include "encodage.h"
 
 #include <cstdint>
-#include <fstream>
+
+#include "fichiers.h"
 
 namespace {
 
@@ -92,7 +93,46 @@ bool estUtf8NonAscii(const std::string& octets) {
   return nonAscii;
 }
 
-std::string utf8VersWindows1252(const std::string& texte) {
+namespace {
+
+constexpr size_t chiffresEchappement = 6;
+constexpr char32_t debutOctetsBruts = 0x110000; // escapes of bytes that are not UTF-8
+
+void ajouterAbsent(std::string* absents, char32_t u) {
+  if (absents == nullptr) return;
+  std::string c;
+  ajouterUtf8(c, u);
+  if (absents->find(c) == std::string::npos) *absents += c;
+}
+
+void ajouterEchappement(std::string& r, char32_t u) {
+  r += marqueEtranger;
+  for (int k = static_cast<int>(chiffresEchappement) - 1; k >= 0; --k) r += "0123456789abcdef"[(u >> (4 * k)) & 15];
+}
+
+int valeurHexa(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The escape that starts at `i`, if there is one: its code point (or raw
+// byte, from debutOctetsBruts on).
+bool lireEchappement(const std::string& s, size_t i, char32_t& u) {
+  if (s[i] != marqueEtranger || i + chiffresEchappement >= s.size()) return false;
+  u = 0;
+  for (size_t k = 1; k <= chiffresEchappement; ++k) {
+    int v = valeurHexa(s[i + k]);
+    if (v < 0) return false;
+    u = (u << 4) | static_cast<char32_t>(v);
+  }
+  return u < debutOctetsBruts + 0x100;
+}
+
+} // namespace
+
+std::string utf8VersWindows1252(const std::string& texte, std::string* absents) {
   std::string r;
   r.reserve(texte.size());
   size_t i = 0;
@@ -104,7 +144,8 @@ std::string utf8VersWindows1252(const std::string& texte) {
       i = avant + 1;
       continue;
     }
-    int b = octetDe(u);
+    int b = u == static_cast<unsigned char>(marqueEtranger) ? -1 : octetDe(u);
+    if (b < 0) ajouterAbsent(absents, u);
     r += b < 0 ? '?' : static_cast<char>(b);
   }
   return r;
@@ -113,7 +154,39 @@ std::string utf8VersWindows1252(const std::string& texte) {
 std::string windows1252VersUtf8(const std::string& texte) {
   std::string r;
   r.reserve(texte.size() + texte.size() / 8);
-  for (char c : texte) ajouterUtf8(r, pointDeCode(static_cast<unsigned char>(c)));
+  for (size_t i = 0; i < texte.size(); ++i) {
+    char32_t u;
+    if (texte[i] == marqueEtranger && lireEchappement(texte, i, u)) {
+      if (u >= debutOctetsBruts)
+        r += static_cast<char>(u - debutOctetsBruts);
+      else
+        ajouterUtf8(r, u);
+      i += chiffresEchappement;
+      continue;
+    }
+    ajouterUtf8(r, pointDeCode(static_cast<unsigned char>(texte[i])));
+  }
+  return r;
+}
+
+std::string depuisSysteme(const std::string& nom) {
+  std::string r;
+  r.reserve(nom.size());
+  size_t i = 0;
+  while (i < nom.size()) {
+    char32_t u;
+    size_t avant = i;
+    if (!lireUtf8(nom, i, u)) {
+      ajouterEchappement(r, debutOctetsBruts + static_cast<unsigned char>(nom[avant]));
+      i = avant + 1;
+      continue;
+    }
+    int b = u == static_cast<unsigned char>(marqueEtranger) ? -1 : octetDe(u);
+    if (b < 0)
+      ajouterEchappement(r, u);
+    else
+      r += static_cast<char>(b);
+  }
   return r;
 }
 
@@ -124,29 +197,42 @@ std::string cheminSysteme(const std::string& chemin) {
   return s;
 }
 
-std::string cheminDepuisSysteme(const std::string& chemin) { return utf8VersWindows1252(chemin); }
+std::string cheminDepuisSysteme(const std::string& chemin) { return depuisSysteme(chemin); }
 
-std::optional<std::string> lireFichierTexte(const std::string& chemin) {
-  std::ifstream f(cheminSysteme(chemin), std::ios::binary);
-  if (!f) return std::nullopt;
-  std::string octets;
-  f.seekg(0, std::ios::end);
-  std::streamoff taille = f.tellg();
-  f.seekg(0, std::ios::beg);
-  if (taille > 0) {
-    octets.resize(static_cast<size_t>(taille));
-    f.read(octets.data(), taille);
-    octets.resize(static_cast<size_t>(f.gcount()));
+size_t longueurCaractere(const std::string& texte, size_t i) {
+  char32_t u;
+  return i < texte.size() && texte[i] == marqueEtranger && lireEchappement(texte, i, u) ? 1 + chiffresEchappement : 1;
+}
+
+std::string sansCaracteresEtrangers(const std::string& texte, std::string* absents) {
+  if (texte.find(marqueEtranger) == std::string::npos) return texte;
+  std::string r;
+  r.reserve(texte.size());
+  for (size_t i = 0; i < texte.size(); ++i) {
+    char32_t u;
+    if (texte[i] == marqueEtranger && lireEchappement(texte, i, u)) {
+      ajouterAbsent(absents, u >= debutOctetsBruts ? 0xFFFD : u);
+      r += '?';
+      i += chiffresEchappement;
+      continue;
+    }
+    r += texte[i];
   }
-  // what the size did not announce (a file that grows, a special file)
-  char tampon[1 << 16];
-  while (f.read(tampon, sizeof tampon) || f.gcount() > 0) octets.append(tampon, static_cast<size_t>(f.gcount()));
-  if (f.bad()) return std::nullopt;
+  return r;
+}
+
+std::string texteDesOctets(const std::string& octets, std::string* absents) {
   if (!estUtf8NonAscii(octets)) return octets;
   // a byte order mark left by an editor is not part of the text
   const char marqueOrdre[] = "\xEF\xBB\xBF";
   size_t debut = octets.compare(0, 3, marqueOrdre) == 0 ? 3 : 0;
-  return utf8VersWindows1252(octets.substr(debut));
+  return utf8VersWindows1252(octets.substr(debut), absents);
+}
+
+std::optional<std::string> lireFichierTexte(const std::string& chemin, std::string* absents) {
+  FichierLu f = lireOctetsFichier(chemin);
+  if (f.etat != EtatLecture::lu) return std::nullopt;
+  return texteDesOctets(f.octets, absents);
 }
 
 std::vector<std::string> decouperLignes(const std::string& texte) {

@@ -7,6 +7,7 @@
 #include "chemins.h"
 #include "dialogues.h"
 #include "encodage.h"
+#include "fichiers.h"
 #include "lecteur_source.h"
 #include "nombres.h"
 #include "objet.h"
@@ -385,11 +386,13 @@ Alo* lireValeur(int profondeur) {
 }
 
 // The text of a file, or the error of a file that is missing or unreadable.
+// A directory, a FIFO or a device is a file that cannot be opened.
 std::string ouvrir(const std::string& chemin) {
-  if (!fichierExiste(chemin)) erreur(texteDe("fichier_existe_pas") + " : " + chemin);
-  std::optional<std::string> contenu = lireFichierTexte(chemin);
-  if (!contenu) erreur(texteDe("fichier_pas_ouvert") + " : " + chemin);
-  return std::move(*contenu);
+  FichierLu f = lireOctetsFichier(chemin);
+  if (f.etat == EtatLecture::absent) erreur(texteDe("fichier_existe_pas") + " : " + chemin);
+  if (f.etat != EtatLecture::lu) erreur(texteDe("fichier_pas_ouvert") + " : " + chemin);
+  etatLecteur.caracteresAbsents.clear();
+  return texteDesOctets(f.octets, &etatLecteur.caracteresAbsents);
 }
 
 // Keeps the first message of a failed read and composes the full one while

@@ -46,6 +46,8 @@ struct EtatLecteur {
   bool finAtteinte = false;         // the end of the input has been reached (a state, not a character:
                                     // a byte 25 in a file is a control character like the others)
   bool analyserExpressions = true;  // hand "<<" ">>" texts to `analyserExpressionCrochet`
+  std::string caracteresAbsents;    // the characters of the last UTF-8 file read that Windows-1252 lacks
+                                    // (read as "?"), UTF-8, once each
 };
 extern EtatLecteur etatLecteur;
 

@@ -102,7 +102,7 @@ struct Session::Sauvegarde {
   Entree entree;
 };
 
-Session::Session() : echangeAvant_(modeEchange.lecture) {
+Session::Session() : echange_(modeEchange.lecture) {
   if (entree.active) sauvegarde_ = new Sauvegarde{etatLecteur, std::move(entree)};
   EtatLecteur& e = etatLecteur;
   e.message.clear();
@@ -113,7 +113,6 @@ Session::Session() : echangeAvant_(modeEchange.lecture) {
 }
 
 Session::~Session() {
-  modeEchange.lecture = echangeAvant_;
   EtatLecteur& e = etatLecteur;
   if (sauvegarde_ != nullptr) {
     bool analyser = e.analyserExpressions;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "lecteur.h"
+#include "reglage_temporaire.h"
 
 namespace lecture {
 
@@ -28,7 +29,7 @@ public:
 private:
   struct Sauvegarde;
   Sauvegarde* sauvegarde_ = nullptr;
-  bool echangeAvant_ = false;
+  ReglageTemporaire<bool> echange_;
 };
 
 // Reads the next line that holds a significant character; false at the end

@@ -6,6 +6,7 @@
 #include "liste.h"
 #include "nombres.h"
 #include "objet.h"
+#include "reglage_temporaire.h"
 #include "symbole.h"
 
 CrochetsExpressions crochetsExpressions;
@@ -138,17 +139,8 @@ std::string versTexteSansDelimiteurs(Alo* x) {
 }
 
 std::string versTexteAvecNiveaux(Alo* x) {
-  bool avant = reglagesMagasin.affichageNiveaux;
-  reglagesMagasin.affichageNiveaux = true;
-  std::string s;
-  try {
-    s = versTexte(x);
-  } catch (...) {
-    reglagesMagasin.affichageNiveaux = avant;
-    throw;
-  }
-  reglagesMagasin.affichageNiveaux = avant;
-  return s;
+  ReglageTemporaire niveaux(reglagesMagasin.affichageNiveaux, true);
+  return versTexte(x);
 }
 
 // Windows-1252 letters: A-Z, and the accented capitals 0xC0-0xDE except the

@@ -11,7 +11,7 @@
 #include "symboles_predefinis.h"
 #include "texte_mixte.h"
 #include "textes.h"
-#include "types_probleme.h"
+#include "modes_comparaison.h"
 #include "verification_feuille.h"
 
 const char* const clesNiveauxApercu[5] = {"simple", "AvecReponses", "AvecErreurs", "AvecConseils",

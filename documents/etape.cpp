@@ -36,7 +36,7 @@ Alo* CreerEtape(const ArgumentsEtape& a) {
   Alo* representation = argumentTexte(a.representation, "type de representation inconnue", "usuelle");
   Alo* etayage = argumentTexte(a.etayage, "type d'etayage inconnu", "vrai");
   std::string nomType = texteDeTexteAlg(type);
-  if (texteDeTexteAlg(transition).empty() && !nomType.empty() && etatDocuments.versionFeuille <= 2)
+  if (texteDeTexteAlg(transition).empty() && !nomType.empty() && a.versionFeuille <= 2)
     transition = CreerTexteAlg(texteDe(nomType));
   Alo* e = CreerExpression(op::etape, nullptr,
                            liste6(expression, transition, commentaire, type, representation, etayage));

@@ -16,13 +16,14 @@ struct ArgumentsEtape {
   Alo* type = nullptr;           // the problem type's name
   Alo* representation = nullptr; // null: "usuelle"
   Alo* etayage = nullptr;        // null: "vrai"
+  int versionFeuille = 0;        // the header version of the sheet the step shows (0: a sheet never read)
 };
 
 // A new step node, numbered with the process-wide step counter (property
 // `numeroEtape`). A value of another kind in arguments 2 to 6 is shown in a
 // message and replaced by the empty text. An empty transition comment takes
-// the localised text of the type's name while the last sheet read has a
-// header version of 2 or less.
+// the localised text of the type's name when the sheet's header version is
+// 2 or less.
 Alo* CreerEtape(const ArgumentsEtape& arguments);
 
 // The node wrapped by a step, and its problem type (null when empty).

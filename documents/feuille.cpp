@@ -3,6 +3,7 @@
 #include "allocation.h"
 #include "atomes.h"
 #include "erreurs.h"
+#include "reglage_temporaire.h"
 #include "symboles_predefinis.h"
 #include "valeurs.h"
 
@@ -21,10 +22,11 @@ bool estObjetSeul(Alo* x) { return x != nullptr && x->sorte == Sorte::objet; }
 // The faulty value may be a whole sheet: its text is cut short.
 void feuilleIncorrecte(Alo* x) {
   constexpr size_t longueurMontree = 60;
-  bool avant = reglagesMagasin.ecritureRelisible;
-  reglagesMagasin.ecritureRelisible = true;
-  std::string t = versTexte(x);
-  reglagesMagasin.ecritureRelisible = avant;
+  std::string t;
+  {
+    ReglageTemporaire relisible(reglagesMagasin.ecritureRelisible, true);
+    t = versTexte(x);
+  }
   if (t.size() > longueurMontree) t = t.substr(0, longueurMontree) + " ...";
   erreur("feuille incorrecte : " + t);
 }
@@ -64,11 +66,8 @@ std::string texteDePropriete(Alo* x, Alo* nom) {
   Alo* v = proprieteDe(x, nom);
   if (v == nullptr) return {};
   if (estChaine(v) || estSymbole(v)) return texteAtome(v);
-  bool avant = reglagesMagasin.ecritureRelisible;
-  reglagesMagasin.ecritureRelisible = false;
-  std::string t = versTexte(v);
-  reglagesMagasin.ecritureRelisible = avant;
-  return t;
+  ReglageTemporaire relisible(reglagesMagasin.ecritureRelisible, false);
+  return versTexte(v);
 }
 
 bool proprieteVide(Alo* x, Alo* nom) { return !estObjetSeul(x) || estChaineVide(get_prop(x, nom)); }
@@ -96,7 +95,10 @@ void verifierFeuille(Alo* feuille) {
   if (!estListeOuVide(items)) feuilleIncorrecte(items);
   for (Alo* l = items; l != nullptr; l = reste(l)) {
     Alo* item = tete(l);
-    if (!estExercice(item) && !estProbleme(item)) feuilleIncorrecte(item);
+    // an item of a kind this program does not know (a first-version type in
+    // a later file) stays in the sheet as it was read
+    if (!estObjetSeul(item) || !estSymbole(typeDe(item)) || estSection(item)) feuilleIncorrecte(item);
+    if (!estProbleme(item)) continue;
     Alo* sections = sectionsDe(item);
     if (!estListeOuVide(sections)) feuilleIncorrecte(sections);
     for (Alo* s = sections; s != nullptr; s = reste(s))

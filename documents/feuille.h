@@ -58,8 +58,10 @@ bool proprieteVide(Alo* x, Alo* nom);
 void retirerPropriete(Alo* x, Alo* nom);
 
 // Checks that a value read from a file has the shape of a sheet: an object
-// of `Type` `ListeExercices` whose `Exercices` is a list of exercises and
-// problems, each problem's `Sections` a list of objects. Raises the error
+// of `Type` `ListeExercices` whose `Exercices` is a list of objects with a
+// `Type` symbol other than `Section` (exercises, problems, or items of a
+// kind unknown here, which are kept as they are), each problem's `Sections`
+// a list of objects. Raises the error
 // "feuille incorrecte" + " : " + the first faulty value (cut after 60
 // characters) otherwise, so that nothing later works on a value of another
 // kind.

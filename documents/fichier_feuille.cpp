@@ -4,7 +4,6 @@
 
 #include "atomes.h"
 #include "conversion_v1.h"
-#include "ecriture_sure.h"
 #include "ecrivain.h"
 #include "encodage.h"
 #include "erreurs.h"
@@ -46,7 +45,6 @@ std::string premiereLigne(const std::string& texte) {
 EnteteFeuille LireEnteteFeuille(const std::string& chemin) {
   EnteteFeuille e;
   std::optional<std::string> texte = lireFichierTexte(chemin);
-  etatDocuments.versionFeuille = 0;
   if (!texte) return e;
   std::string ligne = premiereLigne(*texte);
   size_t debut = ligne.find(';');
@@ -55,7 +53,6 @@ EnteteFeuille LireEnteteFeuille(const std::string& chemin) {
   e.sorte = symbole(partie(ligne, debut));
   if (debut != std::string::npos) e.version = versionDe(partie(ligne, debut));
   if (debut != std::string::npos) e.contenu = symbole(partie(ligne, debut));
-  etatDocuments.versionFeuille = e.version;
   return e;
 }
 
@@ -63,21 +60,22 @@ std::string ligneEntete(Alo* feuille) {
   return ";ListeExercices;" + std::to_string(versionFeuilleEcrite) + ";" + texteAtome(natureContenu(feuille)) + ";";
 }
 
-objet* ChargerFeuille(const std::string& chemin, bool& convertie) {
-  convertie = false;
-  int version = LireEnteteFeuille(chemin).version;
+objet* ChargerFeuille(const std::string& chemin, LectureFeuille& lecture) {
+  lecture = LectureFeuille{};
+  lecture.version = LireEnteteFeuille(chemin).version;
   Alo* corps;
   try {
     corps = lireFichier(chemin, false);
   } catch (const erreur_gene&) {
     throw erreur_gene(messageErreurLecture(false));
   }
+  lecture.caracteresAbsents = etatLecteur.caracteresAbsents;
   if (!estListeExercices(corps)) feuilleIncorrecte(corps);
-  if (version <= 1) {
+  if (lecture.version <= 1) {
     convertirItemsV1(itemsDe(corps));
     if (get_prop(corps, sym::ModeExecution) == sym::exercice)
       put_prop(corps, sym::Entrainement, doc::SModeExecution);
-    convertie = true;
+    lecture.convertie = true;
   }
   verifierFeuille(corps);
   return static_cast<objet*>(corps);
@@ -89,14 +87,14 @@ std::string texteFeuilleEcrite(Alo* feuille) {
   return r;
 }
 
-bool EnregistrerFeuille(Alo* feuille, const std::string& chemin) {
-  std::string octets;
+ResultatEcriture EnregistrerFeuille(Alo* feuille, const std::string& chemin) {
+  std::string texte;
   try {
-    octets = texteFeuilleEcrite(feuille);
-  } catch (const erreur_gene&) {
-    return false;
+    texte = texteFeuilleEcrite(feuille);
+  } catch (const std::exception& e) {
+    return {e.what(), {}};
   }
-  return ecrireFichierSurement(chemin, octets);
+  return ecrireTexteAtomique(chemin, texte);
 }
 
 FeuilleOuverte OuvrirFeuille(const std::string& chemin) {
@@ -106,17 +104,22 @@ FeuilleOuverte OuvrirFeuille(const std::string& chemin) {
     return r;
   }
   try {
-    r.feuille = ChargerFeuille(chemin, r.convertie);
+    r.feuille = ChargerFeuille(chemin, r.lecture);
   } catch (const erreur_gene& e) {
     r.feuille = nullptr;
-    r.convertie = false;
+    r.lecture = LectureFeuille{};
     r.message = texteAvecLignes("K_Erreur_Ouverture_Fichier", chemin) + sautDeLigne + e.message();
   }
   return r;
 }
 
-std::string messageEchecEnregistrement(const std::string& chemin) {
-  return texteAvecLignes("K_Erreur_Enregistrement_Fichier", chemin);
+std::string messageEchecEnregistrement(const std::string& chemin, const std::string& raison) {
+  std::string m = texteAvecLignes("K_Erreur_Enregistrement_Fichier", chemin);
+  return raison.empty() ? m : m + sautDeLigne + raison;
+}
+
+std::string messageCaracteresNonGardes(const std::string& chemin, const std::string& caracteres) {
+  return texteAvecLignes("K_CaracteresNonGardes", chemin + sautDeLigne + depuisSysteme(caracteres));
 }
 
 bool dureeTestManquante(Alo* feuille) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "alo.h"
+#include "ecriture_atomique.h"
 #include "objet.h"
 
 // The version that this program writes.
@@ -24,40 +25,51 @@ struct EnteteFeuille {
 
 // The parts of the file's first line between its ";": kind, version (the
 // digits after leading blanks), content kind. A missing file or missing
-// parts leave them absent. The version is also kept as the version of the
-// open sheet (`etatDocuments.versionFeuille`).
+// parts leave them absent.
 EnteteFeuille LireEnteteFeuille(const std::string& chemin);
 // ";ListeExercices;3;" + the content kind + ";".
 std::string ligneEntete(Alo* feuille);
 
+// What reading a sheet file gives besides the sheet.
+struct LectureFeuille {
+  int version = 0;               // the header's version: it belongs to this sheet (step nodes ask it)
+  bool convertie = false;        // the first-version conversion ran
+  std::string caracteresAbsents; // characters of a UTF-8 file that Windows-1252 lacks, read as "?" (UTF-8)
+};
+
 // Reads the sheet of a file whose header names `ListeExercices`: the body
 // with the object reader, then, for a header version of 1 or less, the
-// conversion of first-version items (`convertie` tells whether it ran);
-// then checks the shape of the sheet. Raises with the reader's full message
-// (file, line, marked column) or the conversion's or check's message.
-objet* ChargerFeuille(const std::string& chemin, bool& convertie);
+// conversion of first-version items; then checks the shape of the sheet.
+// Raises with the reader's full message (file, line, marked column) or the
+// conversion's or check's message.
+objet* ChargerFeuille(const std::string& chemin, LectureFeuille& lecture);
 
 // The bytes of the file: the header line and the laid-out body, CR LF after
 // each line.
 std::string texteFeuilleEcrite(Alo* feuille);
-// Writes the file without ever losing the previous one (`ecriture_sure.h`).
-// False on failure; nothing is raised.
-bool EnregistrerFeuille(Alo* feuille, const std::string& chemin);
+// Writes the file atomically (`ecrireTexteAtomique`); the reason of a
+// failure and the characters written "?" come back. Nothing is raised.
+ResultatEcriture EnregistrerFeuille(Alo* feuille, const std::string& chemin);
 
 // What opening a sheet gives the windows and the command-line tool: the
 // sheet, or the message to show.
 struct FeuilleOuverte {
   objet* feuille = nullptr; // null when the file was not opened
-  bool convertie = false;   // a first-version file: the sheet counts as modified
+  LectureFeuille lecture;   // `convertie`: the sheet counts as modified
   std::string message;      // when not opened
 };
-// The header is checked first: another kind, or a missing or empty file,
-// gives the text `K_MsgListeExercices`; a reading, conversion or shape
-// error gives `K_Erreur_Ouverture_Fichier`, each with the path as
-// parameter ^1, the second followed by a line break and the error.
+// The header is checked first: another kind, or a missing, empty or special
+// file (a directory, a FIFO, a device), gives the text
+// `K_MsgListeExercices`; a reading, conversion or shape error gives
+// `K_Erreur_Ouverture_Fichier`, each with the path as parameter ^1, the
+// second followed by a line break and the error.
 FeuilleOuverte OuvrirFeuille(const std::string& chemin);
-// `K_Erreur_Enregistrement_Fichier` with the path as parameter ^1.
-std::string messageEchecEnregistrement(const std::string& chemin);
+// `K_Erreur_Enregistrement_Fichier` with the path as parameter ^1, then a
+// line break and the reason.
+std::string messageEchecEnregistrement(const std::string& chemin, const std::string& raison);
+// `K_CaracteresNonGardes` with the path as parameter ^1 and the characters
+// (UTF-8) as ^2: the file was written with "?" in their place.
+std::string messageCaracteresNonGardes(const std::string& chemin, const std::string& caracteres);
 
 // A sheet in mode `test` whose duration is under one minute is not saved
 // (the window shows and edits the duration in minutes).

@@ -1,7 +1,6 @@
 #include "lignes_feuille.h"
 
 #include "atomes.h"
-#include "ecriture_sure.h"
 #include "ecrivain.h"
 #include "erreurs.h"
 #include "feuille.h"
@@ -54,7 +53,7 @@ SorteLigne sorteDeLigne(Alo* element) {
   if (estExercice(element)) return SorteLigne::exercice;
   if (estProbleme(element)) return SorteLigne::probleme;
   if (estSection(element)) return SorteLigne::section;
-  return SorteLigne::vide;
+  return typeDe(element) == nullptr ? SorteLigne::vide : SorteLigne::inconnu;
 }
 
 void RemplirLigne(LigneGrille& ligne) {
@@ -71,6 +70,10 @@ void RemplirLigne(LigneGrille& ligne) {
   case SorteLigne::section:
     ligne.titre = titreSection(e);
     ligne.expression = expressionSection(e);
+    break;
+  case SorteLigne::inconnu:
+    ligne.titre = texteAvecLignes("K_ElementInconnu", texteAtome(typeDe(e)));
+    ligne.expression.clear();
     break;
   case SorteLigne::vide:
     ligne.titre.clear();
@@ -119,6 +122,6 @@ std::string TexteCSV(const std::vector<LigneGrille>& lignes) {
   return r;
 }
 
-bool ExporterCSV(const std::vector<LigneGrille>& lignes, const std::string& chemin) {
-  return ecrireFichierSurement(chemin, TexteCSV(lignes));
+ResultatEcriture ExporterCSV(const std::vector<LigneGrille>& lignes, const std::string& chemin) {
+  return ecrireTexteAtomique(chemin, TexteCSV(lignes));
 }

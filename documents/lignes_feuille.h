@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "alo.h"
+#include "ecriture_atomique.h"
 
-enum class SorteLigne { vide, exercice, probleme, section };
+// `inconnu`: an item of a kind this program does not know, kept as read.
+enum class SorteLigne { vide, exercice, probleme, section, inconnu };
 
 struct LigneGrille {
   Alo* element = nullptr; // the exercise, problem or section; null for an empty row
@@ -19,13 +21,15 @@ struct LigneGrille {
 };
 
 // The row kind of an item or section, from its `Type` (`vide` for null or
-// any other value).
+// a value without a `Type`, `inconnu` for another `Type`).
 SorteLigne sorteDeLigne(Alo* element);
 
 // Fills the title and expression texts of a row from its element:
 // - exercise: `consigne`, or when empty the localised text of its
 //   `TypeProbleme` (a blank without one); the display text of `expression`;
 // - problem: `titre`; a blank;
+// - item of an unknown kind: the text `K_ElementInconnu` with its `Type` as
+//   parameter ^1; nothing;
 // - section: `TitreSection` + " : " + the edit form of `texte` with every
 //   control character as a blank (either alone when the other is empty);
 //   two blanks + the display text of `ExprEleve`, or of `ExprProf` when that
@@ -44,5 +48,6 @@ std::vector<LigneGrille> LignesDeFeuille(Alo* feuille);
 // One line per row: title, ";", expression, ";", CR LF. No quoting and no
 // header line.
 std::string TexteCSV(const std::vector<LigneGrille>& lignes);
-// Writes `TexteCSV` without ever losing the previous file; false on failure.
-bool ExporterCSV(const std::vector<LigneGrille>& lignes, const std::string& chemin);
+// Writes `TexteCSV` atomically (`ecrireTexteAtomique`): the reason of a
+// failure and the characters written "?" come back.
+ResultatEcriture ExporterCSV(const std::vector<LigneGrille>& lignes, const std::string& chemin);

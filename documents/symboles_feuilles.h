@@ -13,7 +13,6 @@ extern Alo *SModeExecution, *ExerciceFormel, *Modelisation, *ExprReponse, *Consi
 } // namespace doc
 
 struct EtatDocuments {
-  int versionFeuille = 0;  // the version of the last sheet file whose header was read
   int32_t numeroEtape = 0; // the number the next step node receives
 };
 extern EtatDocuments etatDocuments;

@@ -6,6 +6,7 @@
 #include "expression.h"
 #include "imprimeur.h"
 #include "parseur.h"
+#include "reglage_temporaire.h"
 #include "symbole.h"
 #include "symboles_predefinis.h"
 #include "textes.h"
@@ -87,11 +88,7 @@ void ajouterEnClair(TexteEnClair& r, Alo* texte) {
 } // namespace
 
 std::string texteAffiche(Alo* x) {
-  struct SansEchange {
-    bool avant = modeEchange.ecriture;
-    SansEchange() { modeEchange.ecriture = false; }
-    ~SansEchange() { modeEchange.ecriture = avant; }
-  } sansEchange;
+  ReglageTemporaire sansEchange(modeEchange.ecriture, false);
   return TexteAffichage(x);
 }
 

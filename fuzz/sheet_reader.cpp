@@ -113,7 +113,7 @@ void relire(objet* feuille, bool premiere = true) {
   ecrire(fichierRelu, texte.data(), texte.size());
   FeuilleOuverte relue = OuvrirFeuille(fichierRelu);
   if (relue.feuille == nullptr) echec("a written sheet does not open", relue.message + "\n" + texte);
-  if (relue.convertie) echec("a written sheet is converted again", texte);
+  if (relue.lecture.convertie) echec("a written sheet is converted again", texte);
   // Windows-1252 bytes that happen to be valid UTF-8 are read as UTF-8 (the
   // rule for every text file of the system): such a sheet cannot come back
   // the same

@@ -9,6 +9,7 @@
 
 #include "alo.h"
 #include "chargement.h"
+#include "reglage_temporaire.h"
 
 namespace chargement {
 
@@ -54,7 +55,7 @@ public:
   std::unordered_map<Alo*, Lieu> lieuxDesNoms; // declared name -> where its object was read
 
 private:
-  int16_t niveauCreation_, niveauT_;
+  ReglageTemporaire<ReglagesMagasin> mode_; // loading mode while the load lasts
   Session* avant_;
 };
 Session& session();

@@ -30,26 +30,16 @@ std::string avecEntete(const std::string& texte, const Lieu& lieu) {
   return e.empty() ? texte : e + sautDeLigne + texte;
 }
 
-// Restores the reader's expression switch however a read ends.
-struct AnalyseExpressions {
-  bool avant = etatLecteur.analyserExpressions;
-  explicit AnalyseExpressions(bool analyser) { etatLecteur.analyserExpressions = analyser; }
-  ~AnalyseExpressions() { etatLecteur.analyserExpressions = avant; }
-};
 
 } // namespace
 
 Session::Session()
-    : niveauCreation_(reglagesMagasin.niveauCreation), niveauT_(reglagesMagasin.niveauT), avant_(courante) {
+    : mode_(reglagesMagasin), avant_(courante) {
   modeChargement();
   courante = this;
 }
 
-Session::~Session() {
-  reglagesMagasin.niveauCreation = niveauCreation_;
-  reglagesMagasin.niveauT = niveauT_;
-  courante = avant_;
-}
+Session::~Session() { courante = avant_; }
 
 Session& session() {
   assert(courante != nullptr && "a load step runs inside a load");
@@ -112,7 +102,7 @@ std::string joindre(const std::string& dossier, const std::string& nom) {
 }
 
 bool lireValeurs(const std::string& chemin, bool analyser, std::vector<ValeurLue>& valeurs) {
-  AnalyseExpressions analyse(analyser);
+  ReglageTemporaire analyse(etatLecteur.analyserExpressions, analyser);
   try {
     lireFichierChaqueValeur(chemin, false, [&valeurs](Alo* v) {
       valeurs.push_back(ValeurLue{v, etatLecteur.ligneValeur});

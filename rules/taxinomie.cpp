@@ -33,12 +33,3 @@ std::string texteTaxinomie(Alo* racine) {
   ecrireNoeud(racine, 0, vus, sortie);
   return sortie;
 }
-
-bool estInstanceTypeProbleme(Alo* x) { return estSymbole(x) && get_prop(x, sym::sorteDe) == sym::TypeProbleme; }
-
-std::vector<Alo*> typesProblemesOfferts() {
-  std::vector<Alo*> types;
-  for (Alo* t : versVecteur(instancesDe(sym::TypeProbleme)))
-    if (t != sym::TpbEnArbre && t != sym::TpbEnUsuelle) types.push_back(t);
-  return types;
-}

@@ -1,5 +1,5 @@
-// Reading the taxonomy back: its layout as text, and the problem types that
-// the windows offer.
+// Reading the taxonomy back: its layout as text (the problem types are in
+// types_probleme.h).
 #pragma once
 
 #include <string>
@@ -13,11 +13,3 @@
 // written with " ..." after its name and not walked again. Lines end with
 // "\n".
 std::string texteTaxinomie(Alo* racine);
-
-// A symbol whose `sorteDe` is `TypeProbleme`: a type loaded from the
-// knowledge base (`estTypeProbleme` of the documents also knows the types
-// that stand in while none is loaded).
-bool estInstanceTypeProbleme(Alo* x);
-// The problem types the windows offer: the instances of `TypeProbleme` in
-// their order, without `TpbEnArbre` and `TpbEnUsuelle`.
-std::vector<Alo*> typesProblemesOfferts();

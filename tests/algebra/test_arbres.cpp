@@ -139,6 +139,14 @@ TEST(Arbres, modifierUnNoeud) {
   }
 }
 
+// The texts of the installation lacked `Dec`: a node typed with the
+// decimal separator worked only through the operator table's own text.
+TEST(Arbres, leSeparateurDecimalEstDansLesTextesDeLInstallation) {
+  EXPECT_EQ(texteDirect("Dec"), ",");
+  DialoguesEnregistres dialogues;
+  EXPECT_EQ(arbreDe(ArbreModifiePos(V("x"), nullptr, true, modeNoeud, "0,5").expression), "Dec(0,5)");
+}
+
 TEST(Arbres, leSeparateurDecimalEstCeluiDesTextes) {
   liste* textes = copieTextes();
   ajouterTexte("Dec", ".");

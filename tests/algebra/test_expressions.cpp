@@ -198,13 +198,14 @@ TEST(Expressions, purgerLibereLesNoeudsDurablesSeulement) {
 }
 
 TEST(Expressions, evalExpAppelleLaFonctionDeLOperateur) {
-  DefinirOperateur(lireTexte("{[nom opTestCalcul] [arite 2] [priorite 20] [infixe \"#+\"] [lu \"#+\"] [ACalculer vrai]}"));
+  OperateurDeTest calcul("{[nom opTestCalcul] [arite 2] [priorite 20] [infixe \"#+\"] [lu \"#+\"] [ACalculer vrai]}");
   definirFonction(S("opTestCalcul"), [](Alo* args) { return sommeNombres(args); }, "somme");
   Alo* e = N(op::plus, {V("x"), N(S("opTestCalcul"), {E(3), E(4)})});
   EXPECT_EQ(texteArbre(EvalExp(e)), "plus(x,7)");
   EXPECT_EQ(EvalExp(V("x")), V("x"));
   EXPECT_EQ(messageErreur([] { EvalExp(C("t")); }), "EvalExp, ee n'est pas une Expr");
-  DefinirOperateur(lireTexte("{[nom opTestSansFonction] [arite 1] [priorite 8] [prefixe \"#!\"] [lu \"#!\"] [ACalculer vrai]}"));
+  OperateurDeTest sansFonction(
+      "{[nom opTestSansFonction] [arite 1] [priorite 8] [prefixe \"#!\"] [lu \"#!\"] [ACalculer vrai]}");
   EXPECT_EQ(messageErreur([] { EvalExp(N(S("opTestSansFonction"), {E(1)})); }),
             "opérateur à évaluer sans fonction associée");
 }

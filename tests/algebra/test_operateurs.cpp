@@ -9,10 +9,12 @@ namespace {
 Alo* descripteur(const std::string& texte) { return lireTexte(texte); }
 
 TEST(Operateurs, definirVerifieLesChamps) {
-  Alo* n = DefinirOperateur(descripteur("{[nom opTestN] [arite n] [priorite 8] [infixe \"+\"] [lu \"+~+\"]}"));
+  OperateurDeTest opN("{[nom opTestN] [arite n] [priorite 8] [infixe \"+\"] [lu \"+~+\"]}");
+  Alo* n = opN.nom;
   EXPECT_EQ(AriteDe(n), 99);
   EXPECT_EQ(texte(get_prop(n, sym::positionnement)), "infixe");
-  Alo* bloc = DefinirOperateur(descripteur("{[nom opTestBloc] [arite 2] [forme_2D bloc] [priorite 12] [lu \"//~\"]}"));
+  OperateurDeTest opBloc("{[nom opTestBloc] [arite 2] [forme_2D bloc] [priorite 12] [lu \"//~\"]}");
+  Alo* bloc = opBloc.nom;
   EXPECT_EQ(AriteDe(bloc), 2);
   EXPECT_EQ(PrioriteExterne(bloc), 100);
   EXPECT_EQ(messageErreur([] { DefinirOperateur(descripteur("{[nom opTestZero] [arite 0] [priorite 1]}")); }),
@@ -24,8 +26,9 @@ TEST(Operateurs, definirVerifieLesChamps) {
             "### Opérateur mal défini : opTestUn\rarité 1 : aucun champ d'affichage présent (ni prefixe, ni postfixe)");
   EXPECT_EQ(messageErreur([] { DefinirOperateur(L({E(1)})); }),
             "### Opérateur mal défini : ()\rla description n'est pas sous la forme {[][]}");
-  Alo* types = DefinirOperateur(descripteur(
-      "{[nom opTestTypes] [arite 1] [priorite 3] [prefixe \"t\"] [lu \"tt~\"] [type_resultat (max entier)] [type_argument reel]}"));
+  OperateurDeTest opTypes(
+      "{[nom opTestTypes] [arite 1] [priorite 3] [prefixe \"t\"] [lu \"tt~\"] [type_resultat (max entier)] [type_argument reel]}");
+  Alo* types = opTypes.nom;
   EXPECT_EQ(texte(get_prop(types, sym::type_resultat)), "(entier)");
   EXPECT_EQ(texte(get_prop(types, sym::type_argument)), "(reel)");
   EXPECT_EQ(messageErreur([] {
@@ -33,10 +36,11 @@ TEST(Operateurs, definirVerifieLesChamps) {
                   "{[nom opTestMauvaisType] [arite 1] [priorite 3] [prefixe \"t\"] [lu \"tm~\"] [type_resultat (inconnuTest 3)]}"));
             }),
             "### Opérateur mal défini : opTestMauvaisType\rinconnuTest n'est pas dans une hiérachie (pas de niveau)\r3 n'est pas un symbole");
+  RetirerOperateur(S("opTestMauvaisType")); // its types are checked once it is defined
 }
 
 TEST(Operateurs, tableDesJetons) {
-  DefinirOperateur(descripteur("{[nom opTestLettre] [arite 1] [priorite 5] [prefixe \"k\"] [lu \"k\"]}"));
+  OperateurDeTest lettre("{[nom opTestLettre] [arite 1] [priorite 5] [prefixe \"k\"] [lu \"k\"]}");
   int n = 0;
   EXPECT_EQ(OperateurPourTexte("_k_", 1, false, &n), S("opTestLettre"));
   EXPECT_EQ(n, 3);

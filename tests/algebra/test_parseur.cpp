@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasLecture{"{[a]/[b]}", "diviser(a,b)"}, CasLecture{"2(x+1)", "multiplier{(0)}(2,parenthese{vrai}(plus(x,1)))"},
                     CasLecture{"x=1 et y<2", "et(egal(x,1),inferieur(y,2))"}, CasLecture{"\"un \"\"texte\"\"\"", "\"un \"\"texte\"\"\""},
                     CasLecture{"-3", "-3"}, CasLecture{"23+4", "plus(23,4)"}, CasLecture{"(°a)", "parenthese°(a)"}),
-    [](const testing::TestParamInfo<CasLecture>& info) { return "cas" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<CasLecture>& info) { return nomDeCas(info.param.texte, info.index); });
 
 TEST(Parseur, curseurs) {
   ResultatAnalyse r = AnalyserTexte("a|+b", false);

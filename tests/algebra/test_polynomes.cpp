@@ -362,7 +362,9 @@ TEST(Facteurs, mesuresEntieres) {
 }
 
 TEST(Polynomes, resultatsCalculesUneFoisEtGardes) {
-  Alo* e = lit("x^3+x+7");
+  // expressions are shared for the whole run: a new one for each run
+  static int constante = 7;
+  Alo* e = lit("x^3+x+" + std::to_string(constante++));
   EXPECT_TRUE(enCache(e, sym::FractionNormaleApprox)) << "a numeric node has its fraction from its creation";
   EXPECT_TRUE(enCache(Argument(e, 0), sym::FractionNormaleApprox)) << "and so have its arguments";
   EXPECT_FALSE(enCache(e, sym::MultiPolyNormalApprox));

@@ -97,12 +97,9 @@ TEST(VerificationSyntaxe, fautesDesTextesLus) {
 
 // A prefix operator whose argument must not be zero, on pain of a wrong
 // argument rather than an undefined one.
-Alo* operateurBleu() {
-  static Alo* o = DefinirOperateur(lireTexte(
-      "{[nom opTestVerifBleu] [arite 1] [priorite 16] [prefixe \"vbleu\"] [lu \"vbleu~\"] "
-      "[type_argument reel] [type_resultat reel] [constraintes_arguments ((0 non_nul bleu))]}"));
-  return o;
-}
+const char* const operateurBleu =
+    "{[nom opTestVerifBleu] [arite 1] [priorite 16] [prefixe \"vbleu\"] [lu \"vbleu~\"] "
+    "[type_argument reel] [type_resultat reel] [constraintes_arguments ((0 non_nul bleu))]}";
 
 struct CasArbre {
   std::string nom;
@@ -114,6 +111,7 @@ struct CasArbre {
 // Trees the parser does not make but the tree editor and the rule engine can.
 TEST(VerificationSyntaxe, fautesDesArbresConstruits) {
   Alo *a = V("a"), *b = V("b"), *c = V("c");
+  OperateurDeTest bleu(operateurBleu);
   const std::vector<CasArbre> cas = {
       {"unary with two", [&] { return N(op::non, {expVrai(), expFaux()}); },
        {{"()", "PorteSurUneExpression", "\"non\""}}, false},
@@ -131,9 +129,9 @@ TEST(VerificationSyntaxe, fautesDesArbresConstruits) {
        {{"(1)", "PorteSurDeuxExpressions", "\"/\""}}, false},
       {"variable out of the domain", [&] { return N(op::plus, {a, V("Z1")}); }, {{"(1)", "hors_domaine"}}, true},
       {"unfinished variable", [&] { return N(op::plus, {a, V("?a")}); }, {{"(1)", "ErreurDeSyntaxe"}}, true},
-      {"blue constraint broken", [&] { return N(operateurBleu(), {E(0)}); }, {{"(0)", "ArgumentIncorrect"}}, true},
+      {"blue constraint broken", [&] { return N(bleu.nom, {E(0)}); }, {{"(0)", "ArgumentIncorrect"}}, true},
       // an operator the kernel does not compute has no normal fraction
-      {"blue constraint kept", [&] { return N(operateurBleu(), {E(2)}); }, {{"()", "hors_domaine"}}, true},
+      {"blue constraint kept", [&] { return N(bleu.nom, {E(2)}); }, {{"()", "hors_domaine"}}, true},
   };
   for (const CasArbre& k : cas) {
     SCOPED_TRACE(k.nom);
@@ -220,9 +218,9 @@ TEST(VerificationSyntaxe, commandeVerifierMontreLaListe) {
 TEST(VerificationSyntaxe, arbreBienFormeAvecFauteDAriteNEstPasCorrect) {
   // the status of a hand-made tree can be well formed despite a wrong number
   // of arguments; the check used to answer "correct" for it
-  static Alo* unaire = DefinirOperateur(lireTexte(
-      "{[nom opTestVerifTexte] [arite 1] [priorite 16] [prefixe \"vtexte\"] [lu \"vtexte~\"] "
-      "[type_argument quelconque] [type_resultat textuel]}"));
+  OperateurDeTest operateur("{[nom opTestVerifTexte] [arite 1] [priorite 16] [prefixe \"vtexte\"] [lu \"vtexte~\"] "
+                           "[type_argument quelconque] [type_resultat textuel]}");
+  Alo* unaire = operateur.nom;
   Alo* e = N(unaire, {V("a"), V("b"), V("c")});
   ASSERT_EQ(statut(e), "BienForme");
   DialoguesEnregistres dialogues;

@@ -37,6 +37,7 @@ inline std::string entreApostrophes(const std::string& s) {
 struct Cli : testing::Test {
   fs::path dossier = fs::temp_directory_path() / ("veltrum_cli_" + std::to_string(getpid()));
   fs::path installation = dossier / "veltrum";
+  std::string environnement; // put before the command, as NAME=value
 
   Cli() {
     fs::remove_all(dossier);
@@ -50,7 +51,9 @@ struct Cli : testing::Test {
     return (dossier / nom).string();
   }
   Resultat veltrum(const std::vector<std::string>& arguments, const std::string& home = "") {
-    std::string commande = "VELTRUM_HOME=" + entreApostrophes(home.empty() ? installation.string() : home) + " " +
+    // a command that would block (on a FIFO, say) ends as a failure
+    std::string commande = environnement + " VELTRUM_HOME=" +
+                           entreApostrophes(home.empty() ? installation.string() : home) + " timeout 60 " +
                            VELTRUM_EXE;
     for (const std::string& a : arguments) commande += " " + entreApostrophes(a);
     commande += " >" + (dossier / "sortie").string() + " 2>" + (dossier / "erreurs").string();

@@ -1,6 +1,7 @@
 // The command-line tool seen from outside: exit statuses, what it prints on
 // standard output and standard error, against a copy of the installation.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include "encodage.h"
 #include "lecteur.h"
 #include "liste.h"
+#include "reglage_temporaire.h"
 #include "textes.h"
 #include "valeurs.h"
 
@@ -36,6 +38,106 @@ TEST_F(Cli, cheminsEtReglages) {
   Resultat parHome = veltrum({"--home", installation.string(), "paths"}, (dossier / "ailleurs").string());
   EXPECT_EQ(parHome.statut, 0) << "--home wins over VELTRUM_HOME: " << parHome.erreurs;
   EXPECT_EQ(parHome.sortie, r.sortie);
+}
+
+// Names given by the system reach the file system unchanged: "sheet save
+// α.exo Ωmega.exo" used to read "?.exo" and write "?mega.exo".
+TEST_F(Cli, desNomsHorsWindows1252OuvrentEtEcriventLesFichiersNommes) {
+  fs::path grec = dossier / "\xCE\xB1\xCE\xB2\xCE\xB3";
+  fs::create_directories(grec);
+  fs::path installationGrecque = grec / "\xCE\xA9";
+  fs::rename(installation, installationGrecque);
+  fs::remove_all(installationGrecque / "Exercices");
+  environnement = "HOME=" + entreApostrophes(grec.string());
+  Resultat r = veltrum({"paths"}, installationGrecque.string());
+  ASSERT_EQ(r.statut, 0) << r.erreurs;
+  EXPECT_NE(r.sortie.find("dossierAppli=" + installationGrecque.string() + "\n"), std::string::npos) << r.sortie;
+  EXPECT_NE(r.sortie.find("dossierExercices=" + grec.string() + "\n"), std::string::npos)
+      << "the home folder stands for a missing exercises folder: " << r.sortie;
+
+  fs::copy(VELTRUM_SOURCE_DIR "/install/Exercices/calculer.exo", grec / "\xCE\xB1.exo");
+  r = veltrum({"--home", installationGrecque.string(), "sheet", "save", (grec / "\xCE\xB1.exo").string(),
+               (grec / "\xCE\xA9mega.exo").string()},
+              "/nulle/part");
+  ASSERT_EQ(r.statut, 0) << r.erreurs;
+  EXPECT_TRUE(fs::is_regular_file(grec / "\xCE\xA9mega.exo"));
+  EXPECT_FALSE(fs::exists(grec / "?mega.exo"));
+  EXPECT_EQ(lire(grec / "\xCE\xA9mega.exo").substr(0, 18), ";ListeExercices;3;");
+  r = veltrum({"sheet", "list", (grec / "\xCE\xA9mega.exo").string()}, installationGrecque.string());
+  EXPECT_EQ(r.statut, 0) << r.erreurs;
+  // a name that does not exist is named as it was given
+  r = veltrum({"sheet", "list", (grec / "\xCE\xB4.exo").string()}, installationGrecque.string());
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_NE(r.erreurs.find((grec / "\xCE\xB4.exo").string()), std::string::npos) << r.erreurs;
+}
+
+// A save past the file-size limit (`ulimit -f`, as on a full disk): the
+// save-failure message with its reason, the old file as it was, nothing
+// else left behind.
+TEST_F(Cli, unEnregistrementAuDelaDeLaLimiteDeTailleLeDitEtGardeLAncienFichier) {
+  fs::create_directory(dossier / "cible");
+  std::string cible = (dossier / "cible" / "f.exo").string();
+  std::ofstream(cible, std::ios::binary) << "ancien";
+  environnement = "ulimit -f 2;"; // 1024 bytes: the sample sheet is longer
+  Resultat r = veltrum({"sheet", "save", (installation / "Exercices" / "feuille-mixte.exo").string(), cible});
+  EXPECT_EQ(r.statut, 1);
+  std::string message = texteAvecLignes("K_Erreur_Enregistrement_Fichier", cible) + "\r" + texteDe("EcritureTropGrand");
+  for (char& c : message)
+    if (c == '\r') c = '\n';
+  EXPECT_EQ(r.erreurs, u(message) + "\n");
+  EXPECT_EQ(lire(cible), "ancien");
+  std::vector<std::string> restent;
+  for (const auto& e : fs::directory_iterator(dossier / "cible")) restent.push_back(e.path().filename().string());
+  EXPECT_EQ(restent, std::vector<std::string>{"f.exo"});
+}
+
+// An argument is taken as the system gives it: a Greek letter in an
+// expression used to become "?", the placeholder of a missing operand.
+TEST_F(Cli, uneLettreHorsWindows1252DansUneExpressionEstRefuseeEnLaNommant) {
+  Resultat r = veltrum({"expr", "\xCE\xB1+1"});
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_EQ(r.sortie, "");
+  EXPECT_EQ(r.erreurs, u("caractère étranger \"") + "\xCE\xB1\"\n");
+}
+
+// A directory, a FIFO or a device given as a file: the message of a file
+// that is missing or cannot be opened, at once (a FIFO used to block, a
+// directory to abort on std::bad_alloc, /dev/zero to read without end).
+TEST_F(Cli, unFichierSpecialDonneLeMessageDUnFichierIllisible) {
+  fs::path tube = dossier / "tube";
+  ASSERT_EQ(mkfifo(tube.c_str(), 0600), 0);
+  for (const std::string& special : {tube.string(), dossier.string(), std::string("/dev/zero")}) {
+    Resultat r = veltrum({"read", special});
+    EXPECT_EQ(r.statut, 1) << special;
+    EXPECT_NE(r.erreurs.find(imprime("fichier_pas_ouvert") + " : " + special), std::string::npos) << r.erreurs;
+    r = veltrum({"sheet", "list", special});
+    EXPECT_EQ(r.statut, 1) << special;
+    EXPECT_NE(r.erreurs.find(special), std::string::npos) << r.erreurs;
+    EXPECT_EQ(r.erreurs.find("bad_alloc"), std::string::npos) << r.erreurs;
+    r = veltrum({"kb", special});
+    EXPECT_EQ(r.statut, 1) << special;
+  }
+  // the texts of the installation as a FIFO: reported, not waited for
+  fs::remove(installation / "Ressources" / "Textes.txt");
+  ASSERT_EQ(mkfifo((installation / "Ressources" / "Textes.txt").c_str(), 0600), 0);
+  Resultat r = veltrum({"paths"});
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_NE(r.erreurs.find("Textes.txt"), std::string::npos) << r.erreurs;
+}
+
+// A sheet edited as UTF-8 with Greek letters: a sheet file is Windows-1252,
+// so saving it must say which characters became "?" instead of succeeding.
+TEST_F(Cli, unEnregistrementQuiPerdDesCaracteresLeDitEtNeReussitPas) {
+  std::string grec = fichier("grec.exo", ";ListeExercices;3;exercice;\n{[Type ListeExercices] [Exercices "
+                                         "({[Type exercice] [consigne \"Aire d'un cercle \xCF\x80 r\xC2\xB2\"]})]}\n");
+  std::string sortie = (dossier / "sortie.exo").string();
+  Resultat r = veltrum({"sheet", "save", grec, sortie});
+  EXPECT_EQ(r.statut, 4) << r.erreurs;
+  EXPECT_NE(r.erreurs.find("\xCF\x80"), std::string::npos) << r.erreurs;
+  EXPECT_NE(r.erreurs.find(sortie), std::string::npos) << r.erreurs;
+  EXPECT_NE(lire(sortie).find("Aire d'un cercle ? r\xB2"), std::string::npos);
+  r = veltrum({"sheet", "save", sortie, (dossier / "encore.exo").string()});
+  EXPECT_EQ(r.statut, 0) << "nothing more is lost: " << r.erreurs;
 }
 
 TEST_F(Cli, installationInachevee) {
@@ -88,9 +190,8 @@ TEST_F(Cli, lectureEtRelecture) {
   Alo* b = lireFichierListe(g, false);
   ASSERT_EQ(longueur(a), 2);
   ASSERT_EQ(longueur(b), 2);
-  reglagesMagasin.ecritureRelisible = true;
+  ReglageTemporaire relisible(reglagesMagasin.ecritureRelisible, true);
   for (; a != nullptr; a = reste(a), b = reste(b)) EXPECT_EQ(versTexte(tete(a)), versTexte(tete(b)));
-  reglagesMagasin.ecritureRelisible = false;
 }
 
 TEST_F(Cli, erreurDeLecture) {

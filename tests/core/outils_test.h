@@ -16,11 +16,18 @@
 #include "erreurs.h"
 #include "liste.h"
 #include "nombres.h"
+#include "reglage_temporaire.h"
 #include "symbole.h"
 #include "textes.h"
 #include "valeurs.h"
 
 inline Alo* S(const std::string& nom) { return symbole(nom); }
+// A symbol no test has made yet (symbols are permanent: a test that gives
+// one properties or a function would find them there when run again).
+inline Alo* symboleNeuf(const std::string& debut) {
+  static int compteur = 0;
+  return symbole(debut + "_" + std::to_string(++compteur));
+}
 inline Alo* E(int32_t v) { return entier(v); }
 inline Alo* D(long double v) { return decimal(v); }
 inline Alo* C(const std::string& t) { return chaine(t); }
@@ -32,19 +39,23 @@ inline liste* L(std::initializer_list<Alo*> elements) {
 
 // The text of a value with quoting on.
 inline std::string ecrit(Alo* x) {
-  bool avant = reglagesMagasin.ecritureRelisible;
-  reglagesMagasin.ecritureRelisible = true;
-  std::string s = versTexte(x);
-  reglagesMagasin.ecritureRelisible = avant;
-  return s;
+  ReglageTemporaire relisible(reglagesMagasin.ecritureRelisible, true);
+  return versTexte(x);
 }
 // The text of a value with quoting off.
 inline std::string texte(Alo* x) {
-  bool avant = reglagesMagasin.ecritureRelisible;
-  reglagesMagasin.ecritureRelisible = false;
-  std::string s = versTexte(x);
-  reglagesMagasin.ecritureRelisible = avant;
-  return s;
+  ReglageTemporaire relisible(reglagesMagasin.ecritureRelisible, false);
+  return versTexte(x);
+}
+
+// The name of a case of a parametrized test, readable and the same from one
+// run to the next (so that `ctest -R` and `--gtest_filter` can pick it): the
+// letters and digits of the case's text, every other character as "_", cut
+// after 40 characters, then the case's index, which keeps texts alike apart.
+inline std::string nomDeCas(const std::string& texte, size_t index) {
+  std::string n;
+  for (char c : texte.substr(0, 40)) n += (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? c : '_';
+  return n + "_" + std::to_string(index);
 }
 
 // The message of the error that `f` raises; fails the test when it raises
@@ -59,10 +70,11 @@ template <class F> std::string messageErreur(F f) {
   return {};
 }
 
-// Switches the store to normal mode for one test, back to loading mode after.
+// Switches the store to normal mode for one test, back to the mode it was
+// in after.
 struct EnModeNormal {
+  ReglageTemporaire<ReglagesMagasin> mode{reglagesMagasin};
   EnModeNormal() { modeNormal(); }
-  ~EnModeNormal() { modeChargement(); }
 };
 
 // Records every dialog instead of showing it; answers with `reponse`.

@@ -50,14 +50,14 @@ TEST(Symboles, instancierCherchePaireParTexte) {
 }
 
 TEST(Symboles, fonctionsPredefinies) {
-  Alo* s = S("maFonctionDeTest");
+  Alo* s = symboleNeuf("maFonctionDeTest");
   FonctionPredefinie f = [](Alo* args) -> Alo* { return args; };
   EXPECT_EQ(fonctionDe(s), nullptr);
   definirFonction(s, f, "rend ses arguments");
   EXPECT_EQ(fonctionDe(s), f);
-  EXPECT_EQ(fonctionDe(C("maFonctionDeTest")), nullptr);
+  EXPECT_EQ(fonctionDe(C(texteAtome(s))), nullptr);
   EXPECT_EQ(texte(get_prop(s, sym::comFonction)), "rend ses arguments");
-  EXPECT_EQ(messageErreur([&] { definirFonction(s, f, "x"); }), "fonction définie 2 fois : maFonctionDeTest");
+  EXPECT_EQ(messageErreur([&] { definirFonction(s, f, "x"); }), "fonction définie 2 fois : " + texteAtome(s));
   EXPECT_EQ(messageErreur([] { verifierSymbole("le nom", C("a")); }), "le nom n'est pas un symbole : a");
 }
 

@@ -239,9 +239,10 @@ TEST_F(Lecteur, expressionsDonneesALAnalyseur) {
                                       "\rErreur dans une expression algébrique commençant ligne 2 : <<faux>> b");
   EXPECT_EQ(erreurDe("<<valeur>>"), "mauvaise valeur : v" + marque("<<valeur>>", 11));
 
-  etatLecteur.analyserExpressions = false;
-  EXPECT_EQ(valeurs("<<faux>>"), "(DefExpression \"faux\")");
-  etatLecteur.analyserExpressions = true;
+  {
+    ReglageTemporaire analyser(etatLecteur.analyserExpressions, false);
+    EXPECT_EQ(valeurs("<<faux>>"), "(DefExpression \"faux\")");
+  }
   EXPECT_FALSE(modeEchange.lecture);
   EXPECT_FALSE(etatLecteur.lectureEnCours);
 }

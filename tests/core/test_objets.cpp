@@ -36,14 +36,14 @@ TEST(Objets, erreursDesValeursQuiNeSontPasDesObjets) {
 }
 
 TEST(Objets, proprietesDesSymbolesEtDesEntiers) {
-  Alo* s = S("symboleAProprietes");
+  Alo* s = symboleNeuf("symboleAProprietes");
   EXPECT_FALSE(estObjet(s));
   EXPECT_FALSE(aDesProprietes(s));
   put_prop(s, C("v"), S("p"));
   EXPECT_TRUE(estObjet(s));
   EXPECT_TRUE(aDesProprietes(s));
   EXPECT_EQ(objetDe(s, "test")->Zref(), niveauPermanent);
-  Alo* f = S("fonctionSeulement");
+  Alo* f = symboleNeuf("fonctionSeulement");
   put_prop(f, C("doc"), sym::comFonction);
   EXPECT_FALSE(aDesProprietes(f)) << "comFonction alone does not count";
   put_prop(E(77), S("marque"), S("p"));

@@ -130,3 +130,37 @@ TEST(Demarrage, constantesDuMagasin) {
 }
 
 } // namespace
+
+namespace {
+
+// Settings changed for a while used to stay changed when an error went
+// through the code that changed them (the modes of printing, reading,
+// loading).
+TEST(ReglageTemporaire, remetLeReglageCommeIlEtaitAussiApresUneErreur) {
+  const bool relisible = reglagesMagasin.ecritureRelisible;
+  EXPECT_THROW(
+      {
+        ReglageTemporaire r(reglagesMagasin.ecritureRelisible, !relisible);
+        EXPECT_EQ(reglagesMagasin.ecritureRelisible, !relisible);
+        erreur("x");
+      },
+      erreur_gene);
+  EXPECT_EQ(reglagesMagasin.ecritureRelisible, relisible);
+
+  const ReglagesMagasin avant = reglagesMagasin;
+  {
+    ReglageTemporaire mode(reglagesMagasin);
+    modeNormal();
+    EXPECT_FALSE(enModeChargement());
+    {
+      ReglageTemporaire encore(reglagesMagasin);
+      modeChargement();
+      EXPECT_TRUE(enModeChargement());
+    }
+    EXPECT_FALSE(enModeChargement()) << "the inner guard gives back the mode of the outer one";
+  }
+  EXPECT_EQ(reglagesMagasin.niveauCreation, avant.niveauCreation);
+  EXPECT_EQ(reglagesMagasin.niveauT, avant.niveauT);
+}
+
+} // namespace

@@ -56,11 +56,10 @@ private:
   InterfaceRapports* avant_;
 };
 
-// Step nodes made for a sheet of the present version: an empty transition
-// comment stays empty. The process-wide state comes back afterwards.
+// The process-wide state of the documents (the step counter) comes back
+// after the test.
 class AvecEtatDocuments : public testing::Test {
 protected:
   EtatDocuments avant_ = etatDocuments;
-  AvecEtatDocuments() { etatDocuments.versionFeuille = 3; }
   ~AvecEtatDocuments() override { etatDocuments = avant_; }
 };

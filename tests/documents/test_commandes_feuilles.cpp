@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "encodage.h"
+#include "fichier_feuille.h"
 #include "outils_documents.h"
 #include "textes.h"
 
@@ -86,7 +87,7 @@ TEST_F(Commandes, echecsEtUsage) {
   std::string cible = chemin("absent/f.exo");
   r = veltrum({"sheet", "save", exemples + "calculer.exo", cible});
   EXPECT_EQ(r.statut, 1);
-  EXPECT_EQ(r.erreurs, imprime(texteAvecLignes("K_Erreur_Enregistrement_Fichier", cible)) + "\n");
+  EXPECT_EQ(r.erreurs, imprime(messageEchecEnregistrement(cible, texteDe("EcritureDossierAbsent"))) + "\n");
   std::string test = ecrire("test.exo", ";ListeExercices;3;exercice;\r\n{[Type ListeExercices] [ModeExecution test]}");
   r = veltrum({"sheet", "save", test, chemin("t.exo")});
   EXPECT_EQ(r.statut, 1);

@@ -84,14 +84,14 @@ TEST_F(ConversionFichier, selonLaVersionDeLEntete) {
   for (const char* entete : {";ListeExercices;1;Probleme;", ";ListeExercices;x;", ";ListeExercices;"}) {
     FeuilleOuverte o = ouvrir(entete, corps);
     ASSERT_NE(o.feuille, nullptr) << o.message;
-    EXPECT_TRUE(o.convertie);
+    EXPECT_TRUE(o.lecture.convertie);
     EXPECT_EQ(ecritFichier(o.feuille), "{[Type ListeExercices] [ModeExecution exercice] [Exercices ({[Type Probleme] "
                                        "[Sections ({[TitreSection \"1.\"]})]})] [SModeExecution Entrainement]}")
         << entete;
   }
   FeuilleOuverte v2 = ouvrir(";ListeExercices; 2;Probleme;", corps);
   ASSERT_NE(v2.feuille, nullptr) << v2.message;
-  EXPECT_FALSE(v2.convertie);
+  EXPECT_FALSE(v2.lecture.convertie);
   EXPECT_EQ(ecritFichier(v2.feuille), corps);
 }
 

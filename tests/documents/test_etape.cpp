@@ -20,8 +20,9 @@ struct EtatGarde {
 
 TEST(Etape, argumentsParDefautEtDonnes) {
   EtatGarde garde;
-  etatDocuments.versionFeuille = 3;
-  Alo* e = CreerEtape({});
+  ArgumentsEtape sansRien;
+  sansRien.versionFeuille = 3;
+  Alo* e = CreerEtape(sansRien);
   EXPECT_EQ(e->Operateur(), op::etape);
   EXPECT_EQ(texteArbre(e), "etape(?,\"\",\"\",\"\",\"usuelle\",\"vrai\")");
   Alo* donnee = CreerEtape({lit("x+1"), C("Développer"), CreerTexteAlg("bien"), C("TpbDevelopper"), C("arbre"),
@@ -70,11 +71,11 @@ TEST(Etape, unArgumentInconnuEstSignaleEtRemplaceParLeTexteVide) {
 TEST(Etape, laTransitionVideDesAnciennesFeuillesPrendLeNomDuType) {
   EtatGarde garde;
   for (int version : {0, 2, 3}) {
-    etatDocuments.versionFeuille = version;
-    Alo* e = CreerEtape({lit("2+3"), nullptr, nullptr, C("TpbCalculer")});
+    Alo* e = CreerEtape({lit("2+3"), nullptr, nullptr, C("TpbCalculer"), nullptr, nullptr, version});
     std::string attendu = version <= 2 ? "\"" + texteDe("TpbCalculer") + "\"" : "\"\"";
     EXPECT_EQ(texteArgument(e, 1), attendu) << version;
-    Alo* avecTransition = CreerEtape({lit("2+3"), C("Calculer vite"), nullptr, C("TpbCalculer")});
+    Alo* avecTransition =
+        CreerEtape({lit("2+3"), C("Calculer vite"), nullptr, C("TpbCalculer"), nullptr, nullptr, version});
     EXPECT_EQ(texteArgument(avecTransition, 1), "\"Calculer vite\"") << version;
   }
 }

@@ -4,6 +4,7 @@
 #include "feuille.h"
 #include "fichier_feuille.h"
 #include "installation.h"
+#include "lignes_feuille.h"
 #include "outils_documents.h"
 #include "symboles_feuilles.h"
 #include "textes.h"
@@ -26,7 +27,6 @@ TEST_P(Entete, partiesDeLaPremiereLigne) {
   EXPECT_EQ(texteAtome(e.sorte), c.sorte);
   EXPECT_EQ(e.version, c.version);
   EXPECT_EQ(texteAtome(e.contenu), c.contenu);
-  EXPECT_EQ(etatDocuments.versionFeuille, c.version);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -39,16 +39,47 @@ INSTANTIATE_TEST_SUITE_P(
                     CasEntete{"  ;Scenario;3;Mixte;", "Scenario", 3, "Mixte"},
                     CasEntete{";;3;Mixte;", "", 3, "Mixte"},
                     CasEntete{";ListeExercices;99999999999;", "ListeExercices", 2147483647, ""},
-                    CasEntete{"{[Type ListeExercices]}", "", 0, ""}, CasEntete{"", "", 0, ""}));
+                    CasEntete{"{[Type ListeExercices]}", "", 0, ""}, CasEntete{"", "", 0, ""}),
+    [](const testing::TestParamInfo<CasEntete>& i) { return nomDeCas(i.param.premiereLigne, i.index); });
 
 TEST_F(AvecDossierTemporaire, enteteDUnFichierAbsentOuVide) {
-  etatDocuments.versionFeuille = 5;
   EXPECT_EQ(LireEnteteFeuille(chemin("absent.exo")).sorte, nullptr);
-  EXPECT_EQ(etatDocuments.versionFeuille, 0);
   EXPECT_EQ(LireEnteteFeuille(ecrire("vide.exo", "")).sorte, nullptr);
   // a byte order mark left by an editor does not hide the header
   EXPECT_EQ(LireEnteteFeuille(ecrire("bom.exo", "\xEF\xBB\xBF;ListeExercices;3;Mixte;\n{[a \"é\"]}")).sorte,
             sym::ListeExercices);
+}
+
+// A later file is not converted: items of a first-version type (or of any
+// kind unknown here) used to make the whole sheet "feuille incorrecte".
+TEST_F(AvecDossierTemporaire, uneFeuilleV2AvecDesItemsDePremiereVersionSOuvreEtLesMontreInconnus) {
+  const std::string corps = "{[Type ListeExercices] [Exercices ({[Type ExerciceFormel] [consigne \"a\"]} "
+                            "{[Type exercice] [consigne \"b\"]} {[Type Bizarre]})]}";
+  for (const char* entete : {";ListeExercices;2;Mixte;", ";ListeExercices;3;Mixte;"}) {
+    FeuilleOuverte o = OuvrirFeuille(ecrire("f.exo", std::string(entete) + "\r\n" + corps + "\r\n"));
+    ASSERT_NE(o.feuille, nullptr) << o.message;
+    EXPECT_FALSE(o.lecture.convertie);
+    std::vector<LigneGrille> lignes = LignesDeFeuille(o.feuille);
+    ASSERT_EQ(lignes.size(), 3u);
+    EXPECT_EQ(lignes[0].sorte, SorteLigne::inconnu);
+    EXPECT_EQ(lignes[0].titre, texteAvecLignes("K_ElementInconnu", "ExerciceFormel"));
+    EXPECT_EQ(lignes[1].titre, "b");
+    EXPECT_EQ(lignes[2].titre, texteAvecLignes("K_ElementInconnu", "Bizarre"));
+    EXPECT_EQ(lignes[2].numero, "3");
+    // kept as read, so that saving loses nothing
+    ASSERT_TRUE(EnregistrerFeuille(o.feuille, chemin("2.exo")));
+    EXPECT_NE(contenuDe(chemin("2.exo")).find("{[Type ExerciceFormel] [consigne \"a\"]}"), std::string::npos);
+  }
+}
+
+// The version belongs to the sheet read, not to the process.
+TEST_F(AvecDossierTemporaire, laVersionEstCelleDeChaqueFeuille) {
+  FeuilleOuverte v2 = OuvrirFeuille(ecrire("2.exo", ";ListeExercices;2;exercice;\r\n{[Type ListeExercices]}\r\n"));
+  FeuilleOuverte v3 = OuvrirFeuille(ecrire("3.exo", ";ListeExercices;3;exercice;\r\n{[Type ListeExercices]}\r\n"));
+  ASSERT_NE(v2.feuille, nullptr);
+  ASSERT_NE(v3.feuille, nullptr);
+  EXPECT_EQ(v2.lecture.version, 2);
+  EXPECT_EQ(v3.lecture.version, 3);
 }
 
 TEST(NatureContenu, dUnEnteteEcrit) {
@@ -80,7 +111,7 @@ TEST_P(FichierMauvais, donneLeMessageSansFeuille) {
   std::string f = c.contenu == nullptr ? chemin("absent.exo") : ecrire("f.exo", c.contenu);
   FeuilleOuverte o = OuvrirFeuille(f);
   EXPECT_EQ(o.feuille, nullptr);
-  EXPECT_FALSE(o.convertie);
+  EXPECT_FALSE(o.lecture.convertie);
   std::string message = texteAvecLignes(c.cle, f);
   EXPECT_EQ(o.message.substr(0, message.size()), message) << o.message;
   EXPECT_NE(o.message.find(c.detail), std::string::npos) << o.message;
@@ -133,9 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasMauvais{"v1TexteAvecMiseEnForme",
                    ";ListeExercices;1;Mixte;\r\n{[Type ListeExercices] [Exercices ({[Type Modelisation] [texte "
                    "(VLT:fsBold \"a\")]})]}",
-                   "K_Erreur_Ouverture_Fichier", "TransformeTexte, cas non traité"},
-        CasMauvais{"v1TypeInconnu", ";ListeExercices;1;Mixte;\r\n{[Type ListeExercices] [Exercices ({[Type Bizarre]})]}",
-                   "K_Erreur_Ouverture_Fichier", "feuille incorrecte : {[Type Bizarre]}"}),
+                   "K_Erreur_Ouverture_Fichier", "TransformeTexte, cas non traité"}),
     [](const testing::TestParamInfo<CasMauvais>& i) { return std::string(i.param.nom); });
 
 TEST(FichierMauvais, lesValeursPartageesNeRecoiventRien) {
@@ -164,13 +193,13 @@ protected:
 TEST_P(Exemples, souvrentEtSeRelisentALOctetPres) {
   FeuilleOuverte o = OuvrirFeuille(exemple());
   ASSERT_NE(o.feuille, nullptr) << o.message;
-  EXPECT_EQ(o.convertie, GetParam().premiereVersion);
+  EXPECT_EQ(o.lecture.convertie, GetParam().premiereVersion);
   EXPECT_EQ(LireEnteteFeuille(exemple()).contenu, natureContenu(o.feuille));
   std::string premier = chemin("1.exo"), second = chemin("2.exo");
   ASSERT_TRUE(EnregistrerFeuille(o.feuille, premier));
   FeuilleOuverte relue = OuvrirFeuille(premier);
   ASSERT_NE(relue.feuille, nullptr) << relue.message;
-  EXPECT_FALSE(relue.convertie);
+  EXPECT_FALSE(relue.lecture.convertie);
   EXPECT_EQ(ecritFichier(relue.feuille), ecritFichier(o.feuille));
   ASSERT_TRUE(EnregistrerFeuille(relue.feuille, second));
   EXPECT_EQ(contenuDe(second), contenuDe(premier));
@@ -197,8 +226,8 @@ TEST_F(AvecDossierTemporaire, relectureDUneFeuilleDeToutesLesSortesDeValeurs) {
       "[date \"\xA7" "12/5/2004\"] [liste (1 () (a (b)) -7)] [objet {[a {[b c]}]}]})]}"));
   std::string f1 = chemin("1.exo");
   ASSERT_TRUE(EnregistrerFeuille(f, f1));
-  bool convertie;
-  objet* relue = ChargerFeuille(f1, convertie);
+  LectureFeuille lecture;
+  objet* relue = ChargerFeuille(f1, lecture);
   EXPECT_EQ(ecritFichier(relue), ecritFichier(f));
   ASSERT_TRUE(EnregistrerFeuille(relue, chemin("2.exo")));
   EXPECT_EQ(contenuDe(chemin("2.exo")), contenuDe(f1));

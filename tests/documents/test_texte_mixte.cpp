@@ -27,7 +27,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasEdition{"vlt:img ..\\images\\un%20plan.jpg suite",
                                "(\"vlt:img ..\\images\\un%20plan.jpg suite\")"},
                     // a line break inside the brackets belongs to the expression, which does not read
-                    CasEdition{"a<<x\r\n+1>>", "()"}, CasEdition{"a<<x$y>>b", "()"}));
+                    CasEdition{"a<<x\r\n+1>>", "()"}, CasEdition{"a<<x$y>>b", "()"}),
+    [](const testing::TestParamInfo<CasEdition>& i) { return nomDeCas(i.param.edition, i.index); });
 
 TEST(Edition, depuisUnTexteMixte) {
   struct Cas {

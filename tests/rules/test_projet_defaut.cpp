@@ -4,6 +4,7 @@
 #include "sortes_documents.h"
 #include "symboles_predefinis.h"
 #include "taxinomie.h"
+#include "types_probleme.h"
 #include "textes.h"
 
 namespace {
@@ -16,13 +17,13 @@ TEST(ProjetParDefaut, lesTypesDeProblemes) {
             "(TpbCalculer TpbDevelopper TpbFactoriser TpbResoudre TpbProuver TpbEnArbre TpbEnUsuelle)");
   std::vector<Alo*> offerts{sym::TpbCalculer, sym::TpbDevelopper, sym::TpbFactoriser, sym::TpbResoudre,
                             sym::TpbProuver};
-  EXPECT_EQ(typesProblemesOfferts(), offerts);
+  EXPECT_EQ(typesProblemeOfferts(), offerts);
   for (Alo* type : versVecteur(get_prop(sym::TypeProbleme, sym::instances))) {
-    EXPECT_TRUE(estInstanceTypeProbleme(type)) << texte(type);
+    EXPECT_TRUE(estTypeProbleme(type)) << texte(type);
     EXPECT_FALSE(texteDirect(type).empty()) << texte(type) << " has a name in the texts";
   }
-  EXPECT_FALSE(estInstanceTypeProbleme(sym::TypeProbleme));
-  EXPECT_FALSE(estInstanceTypeProbleme(S("CalculNumerique")));
+  EXPECT_FALSE(estTypeProbleme(sym::TypeProbleme));
+  EXPECT_FALSE(estTypeProbleme(S("CalculNumerique")));
 }
 
 TEST(ProjetParDefaut, lesNiveauxDuModeleDeLEleve) {

@@ -1,4 +1,5 @@
-// The problem types and comparison modes that exercises and sections name.
+// The problem types that exercises and sections name (the one place that
+// tells them).
 //
 // The problem types are the instances of the knowledge-base class
 // `TypeProbleme`, known once the rule engine's files are loaded. Until then
@@ -23,13 +24,3 @@ std::vector<Alo*> typesProblemeOfferts();
 // `x` is a symbol whose `sorteDe` is `TypeProbleme`; while no instance is
 // loaded, one of the known types.
 bool estTypeProbleme(Alo* x);
-
-struct ModeComparaison {
-  Alo* symbole;        // value of `comparaison`
-  const char* cleTexte; // key of its label
-  bool substitution;   // also up to a change of variable names
-};
-// `idem`, `=AC01`, `Equiv` and their `-subst` forms.
-const std::vector<ModeComparaison>& modesComparaison();
-// The mode of a `comparaison` value, or null.
-const ModeComparaison* modeComparaison(Alo* valeur);
