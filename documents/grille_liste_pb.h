@@ -1,0 +1,21 @@
+// The grid `sgListePb`: a table view over the rows, whole rows selected,
+// its columns at 5 %, 64 % and 30.8 % of its width whatever its size.
+#pragma once
+
+#include <QTableView>
+#include <functional>
+
+class GrilleListePb : public QTableView {
+public:
+  explicit GrilleListePb(QWidget* parent = nullptr);
+  // The selected rows, sorted (the current row when none is selected).
+  std::vector<int> rangsChoisis() const;
+  std::function<void(int rang)> doubleClic;
+
+protected:
+  void resizeEvent(QResizeEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+  void ajusterColonnes();
+};
