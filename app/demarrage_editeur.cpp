@@ -1,6 +1,7 @@
 #include "demarrage_editeur.h"
 
 #include <QDir>
+#include <QMenu>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -83,23 +84,30 @@ Editeur::~Editeur() {
   delete listePb_;
 }
 
-bool Editeur::demarrer(const std::string& dossierAppli) {
+bool Editeur::demarrer(const std::string& dossierAppli, const std::string& dossierJournal) {
   if (!demarrerMoteurs(dossierAppli)) return false;
   std::string secours = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
-  choisirJournal(cheminsInstallation.dossierAppli, cheminDepuisSysteme(secours));
+  if (!dossierJournal.empty())
+    choisirJournal(dossierJournal, "");
+  else
+    choisirJournal(cheminsInstallation.dossierAppli, cheminDepuisSysteme(secours));
   ecrireJournal("démarrage de l'éditeur");
   parametres_->preparer();
   listePb_->preparer();
   return true;
 }
 
-const char* nomsFenetres() { return "TFicheListePb, TFicheDialogues, TFicheParametresVELTRUM"; }
+const char* nomsFenetres() {
+  return "TFicheListePb, TFicheDialogues, TFicheParametresVELTRUM, or a menu of the main window (MenuFichier, "
+         "MenuEdition, MenuExercices, MenuAide, pmListePb)";
+}
 
 QWidget* Editeur::fenetre(const std::string& nom) {
   if (nom.empty() || nom == "TFicheListePb") return listePb_;
   if (nom == "TFicheDialogues") return dialogues_;
   if (nom == "TFicheParametresVELTRUM") return parametres_;
-  return nullptr;
+  // a menu of the main window by its component name, for looking at its captions
+  return listePb_->findChild<QMenu*>(QString::fromStdString(nom));
 }
 
 void Editeur::capturerQuandInactif(const std::string& fichier, const std::string& nomFenetre) {
@@ -118,6 +126,10 @@ void Editeur::capturerQuandInactif(const std::string& fichier, const std::string
       d.boutons = "oui-non-esc";
       d.boutonDefaut = "esc";
       dialogues_->preparer(d);
+    }
+    if (auto* menu = qobject_cast<QMenu*>(w)) {
+      listePb_->show();
+      menu->popup(listePb_->geometry().topLeft());
     }
     w->show();
     // the window lays itself out and paints in the events that follow

@@ -30,15 +30,17 @@ public:
   ~Editeur();
 
   // The engines and the installation in `dossierAppli` (found as usual when
-  // empty), the log file, then the windows' captions and the main window's
-  // empty sheet. False when the start-up asked the program to stop (its
-  // messages have been shown).
-  bool demarrer(const std::string& dossierAppli);
+  // empty), the log file (in `dossierJournal` when given, else in the
+  // installation or the user's data folder), then the windows' captions and
+  // the main window's empty sheet. False when the start-up asked the program
+  // to stop (its messages have been shown).
+  bool demarrer(const std::string& dossierAppli, const std::string& dossierJournal = {});
 
   TFicheListePb& listePb() { return *listePb_; }
   TFicheDialogues& dialogues() { return *dialogues_; }
   TFicheParametresVELTRUM& parametres() { return *parametres_; }
-  // A window by its class name; null for an unknown one.
+  // A window by its class name, or a menu of the main window by its
+  // component name; null for an unknown one.
   QWidget* fenetre(const std::string& nom);
 
   // Waits until the event loop is idle, draws the window named (the main

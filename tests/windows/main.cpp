@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
 
 #include "outils_fenetres.h"
 
@@ -19,9 +21,13 @@ int main(int argc, char** argv) {
   ApplicationVeltrum application(argc, argv);
   Editeur e;
   leEditeur = &e;
-  if (!e.demarrer(VELTRUM_INSTALLATION)) {
+  // the log of the tests stays out of the source tree
+  std::string journal = std::filesystem::temp_directory_path() / ("veltrum_journal_" + std::to_string(getpid()));
+  if (!e.demarrer(VELTRUM_INSTALLATION, journal)) {
     std::fprintf(stderr, "the editor did not start\n");
     return 1;
   }
-  return RUN_ALL_TESTS();
+  int r = RUN_ALL_TESTS();
+  std::filesystem::remove_all(journal);
+  return r;
 }
