@@ -79,9 +79,9 @@ int main(int argc, char** argv) {
   if (int r = lireOptions(argc, argv, o)) return r < 0 ? 0 : r;
 
   Editeur editeur;
-  if (!editeur.demarrer(utf8VersWindows1252(o.home))) return 1;
   // a picture is taken without anyone to answer: messages go to standard error
   if (!o.capture.empty()) installerDialogues(nullptr);
+  if (!editeur.demarrer(utf8VersWindows1252(o.home))) return 1;
   TFicheListePb& fenetre = editeur.listePb();
   if (!o.feuille.empty()) fenetre.actions().ouvrirFichier(cheminDepuisSysteme(o.feuille));
   fenetre.show();

@@ -174,6 +174,7 @@ void TFicheListePb::preparer() {
 void TFicheListePb::montrerLignes() {
   int courante = actions_->liste().ligneCourante();
   modele_->rafraichir();
+  grille_->ajusterColonnes();
   rendreCourante(courante);
 }
 

@@ -5,6 +5,13 @@
 
 #include <algorithm>
 
+#include "modele_liste_pb.h"
+
+namespace {
+// room around a number in its cell
+constexpr int margeNumeros = 12;
+} // namespace
+
 GrilleListePb::GrilleListePb(QWidget* parent) : QTableView(parent) {
   setObjectName("sgListePb");
   setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -29,9 +36,15 @@ std::vector<int> GrilleListePb::rangsChoisis() const {
 
 void GrilleListePb::ajusterColonnes() {
   int w = viewport()->width();
-  setColumnWidth(0, w * 5 / 100);
-  setColumnWidth(1, w * 64 / 100);
-  setColumnWidth(2, w * 308 / 1000);
+  // the numbers stay whole: their column widens when 5 % is too narrow, and
+  // the two others share the rest as 64 to 30.8
+  int numeros = w * 5 / 100;
+  if (auto* m = dynamic_cast<ModeleListePb*>(model()))
+    numeros = std::max(numeros, fontMetrics().horizontalAdvance(m->numeroLePlusLong()) + margeNumeros);
+  int reste = std::max(0, w - numeros);
+  setColumnWidth(0, numeros);
+  setColumnWidth(1, reste * 640 / 948);
+  setColumnWidth(2, reste * 308 / 948);
 }
 
 void GrilleListePb::resizeEvent(QResizeEvent* e) {

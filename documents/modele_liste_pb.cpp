@@ -38,5 +38,13 @@ QVariant ModeleListePb::headerData(int section, Qt::Orientation orientation, int
 
 void ModeleListePb::rafraichir() {
   beginResetModel();
+  size_t plusLong = 0;
+  const std::string* numero = nullptr;
+  for (const LigneGrille& l : liste_.lignes())
+    if (l.numero.size() > plusLong) {
+      plusLong = l.numero.size();
+      numero = &l.numero;
+    }
+  numeroLePlusLong_ = numero == nullptr ? QString() : versQString(*numero);
   endResetModel();
 }

@@ -17,7 +17,10 @@ public:
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   // The rows changed: the views read them again.
   void rafraichir();
+  // The longest row number, which the number column must show whole.
+  const QString& numeroLePlusLong() const { return numeroLePlusLong_; }
 
 private:
   const ListeProblemes& liste_;
+  QString numeroLePlusLong_;
 };

@@ -295,4 +295,24 @@ TEST_F(FenetreListe, lesLegendesViennentDesTextes) {
     EXPECT_GE(l->width(), l->sizeHint().width()) << l->objectName().toStdString();
 }
 
+TEST_F(FenetreListe, lesMenusSurgissantsSuiventLeursJumeaux) {
+  EXPECT_FALSE(f.action("MenuCouper")->isEnabled()); // the empty row holds no item
+  EXPECT_FALSE(f.action("MenuppCouper")->isEnabled());
+  f.actions().ouvrirFichier(copie("resoudre.exo"));
+  cliquerLigne(0);
+  for (const char* nom : {"Couper", "Copier", "Coller", "Supprimer", "Modifier", "NouvelExercice"})
+    EXPECT_EQ(f.action(std::string("Menupp") + nom)->isEnabled(), f.action(std::string("Menu") + nom)->isEnabled())
+        << nom;
+  EXPECT_TRUE(f.action("MenuppCouper")->isEnabled());
+}
+
+TEST_F(FenetreListe, ctrlMajYMontreLaMemoire) {
+  QTest::keyClick(&f, Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier);
+  QWidget* memoire = f.findChild<QWidget*>("TFicheMemoire");
+  ASSERT_NE(memoire, nullptr);
+  EXPECT_TRUE(memoire->isVisible());
+  EXPECT_TRUE(memoire->findChild<QLabel*>("Label1")->text().startsWith(u"Mémoire : "_qs));
+  memoire->hide();
+}
+
 } // namespace
