@@ -139,9 +139,9 @@ bool ActionsListePb::executer(CommandeListePb commande, const std::vector<int>& 
       if (liste_.elementDe(rangs.front()) != nullptr) editeurPasDisponible();
       break;
     case C::NouvelExercice:
-    case C::NouveauProbleme:
+    case C::NouveauProbleme: editeurPasDisponible(); break;
     case C::Aide:
-    case C::Rechercher: editeurPasDisponible(); break;
+    case C::Rechercher: aidePasDisponible(); break;
     case C::VerifierTout:
       liste_.ReconstruireListe();
       VerifierElements(itemsDe(liste_.feuille()));
@@ -153,11 +153,14 @@ bool ActionsListePb::executer(CommandeListePb commande, const std::vector<int>& 
     case C::Memoire:
       if (crochets.memoire) crochets.memoire();
       break;
+    case C::MontrerErreurs: basculerMontrerErreurs(); break;
     }
   });
 }
 
 void ActionsListePb::editeurPasDisponible() { messageAttention(texteDe("EditeurPasDisponible")); }
+
+void ActionsListePb::aidePasDisponible() { messageAttention(texteDe("AidePasDisponible")); }
 
 bool ActionsListePb::demanderEnregistrement() {
   if (jamaisEnregistree(nom_) && liste_.elementDe(0) == nullptr) return true;

@@ -15,7 +15,8 @@
 enum class CommandeListePb {
   NouvelleListe, OuvrirListe, OuvrirRepExo, Enregistrer, EnregistrerSous, EnregistrerFmtCSV,
   ImprimerListe, Quitter, Couper, Copier, Coller, Supprimer, Visualiser, Modifier,
-  NouvelExercice, NouveauProbleme, VerifierTout, VisualiserTout, Aide, Rechercher, Memoire
+  NouvelExercice, NouveauProbleme, VerifierTout, VisualiserTout, Aide, Rechercher, Memoire,
+  MontrerErreurs
 };
 
 // One item of the main menu or of the popup menu.
@@ -125,6 +126,7 @@ private:
   void coller();
   void supprimer(const std::vector<int>& selection);
   void editeurPasDisponible();
+  void aidePasDisponible();
   void nouveauNom();
   void changement();
 

@@ -104,13 +104,22 @@ void TFicheListePb::creerMenus() {
   }
   connect(grille_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { popup_->popup(grille_->viewport()->mapToGlobal(p)); });
-  // the memory counters
-  auto* memoire = new QAction(this);
-  memoire->setObjectName("ActionMemoire");
-  memoire->setShortcut(QKeySequence(u"Ctrl+Shift+Y"_qs));
-  connect(memoire, &QAction::triggered, this, [this] { commande(CommandeListePb::Memoire); });
-  addAction(memoire);
-  actionsParNom_["ActionMemoire"] = memoire;
+  // keys without a menu item: the memory counters, and showing every error
+  // as it is raised (until the expression window, which has the same key)
+  const std::tuple<const char*, const char16_t*, CommandeListePb> touches[] = {
+      {"ActionMemoire", u"Ctrl+Shift+Y", CommandeListePb::Memoire},
+      {"ActionMontrerErreurs", u"Ctrl+Shift+E", CommandeListePb::MontrerErreurs}};
+  for (const auto& [nom, touche, c] : touches) {
+    auto* a = new QAction(this);
+    a->setObjectName(nom);
+    a->setShortcut(QKeySequence(QString::fromUtf16(touche)));
+    CommandeListePb commandeTouche = c;
+    connect(a, &QAction::triggered, this, [this, commandeTouche] { commande(commandeTouche); });
+    addAction(a);
+    actionsParNom_[nom] = a;
+  }
+  // paste follows what the system clipboard holds
+  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { montrerEtat(); });
 }
 
 void TFicheListePb::brancherCrochets() {

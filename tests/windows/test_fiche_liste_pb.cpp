@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +18,9 @@
 
 #include "fiche_dialogues.h"
 #include "fiche_liste_pb.h"
+#include "erreurs.h"
 #include "fichier_feuille.h"
+#include "symbole.h"
 #include "grille_liste_pb.h"
 #include "outils_fenetres.h"
 #include "panneau_auteur.h"
@@ -313,6 +316,66 @@ TEST_F(FenetreListe, ctrlMajYMontreLaMemoire) {
   EXPECT_TRUE(memoire->isVisible());
   EXPECT_TRUE(memoire->findChild<QLabel*>("Label1")->text().startsWith(u"Mémoire : "_qs));
   memoire->hide();
+}
+
+TEST_F(FenetreListe, leMenuSurgissantAgitSurLesLignesChoisies) {
+  f.actions().ouvrirFichier(copie("feuille-mixte.exo"));
+  cliquerLigne(6);
+  QRect r = grille->visualRect(grille->model()->index(6, 1));
+  QTest::mouseClick(grille->viewport(), Qt::RightButton, {}, r.center());
+  emit grille->customContextMenuRequested(r.center());
+  ASSERT_TRUE(f.popup()->isVisible());
+  f.popup()->hide();
+  f.action("MenuppCopier")->trigger();
+  EXPECT_NE(QGuiApplication::clipboard()->text().indexOf(u"Factoriser"_qs), -1);
+  cliquerLigne(9);
+  f.action("MenuppColler")->trigger();
+  EXPECT_EQ(titres().back(), u"5 Factoriser"_qs);
+}
+
+// An object whose handler raises the program's error.
+struct Fautif : QObject {
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::User) erreur("calcul, cas non traité : x");
+    return QObject::event(e);
+  }
+};
+
+TEST_F(FenetreListe, uneErreurEchappeeAUnGestionnaireEstMontreeEtLeProgrammeContinue) {
+  Fautif fautif;
+  QString message;
+  repondreAuDialogue([&](QWidget* d) {
+    message = editeur().dialogues().lignes().front().texte;
+    QTest::mouseClick(d->findChild<QPushButton*>("btnOk"), Qt::LeftButton);
+  });
+  QEvent e(QEvent::User);
+  QCoreApplication::sendEvent(&fautif, &e);
+  EXPECT_EQ(message, u"calcul, cas non traité : x"_qs);
+}
+
+TEST_F(FenetreListe, apresUneErreurFataleLesFenetresNeReagissentPlus) {
+  f.actions().ouvrirFichier(copie("feuille-mixte.exo"));
+  cliquerLigne(0);
+  etatErreurs.etatProgramme = symbole("Fin");
+  QTest::keyClick(grille, Qt::Key_X, Qt::ControlModifier);
+  etatErreurs.etatProgramme = nullptr;
+  EXPECT_EQ(titres().size(), 10u);
+  EXPECT_FALSE(f.isWindowModified());
+}
+
+TEST_F(FenetreListe, ctrlMajEMontreToutesLesErreurs) {
+  std::string dit;
+  repondreAuDialogue([&](QWidget* d) {
+    dit = d->metaObject()->className();
+    QTest::keyClick(d, Qt::Key_Return);
+  });
+  QTest::keyClick(&f, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(etatErreurs.montrerErreurs);
+  EXPECT_EQ(dit, "QMessageBox"); // the system's plain message box
+  repondreAuDialogue([](QWidget* d) { QTest::keyClick(d, Qt::Key_Return); });
+  reprendre();
+  QTest::keyClick(&f, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_FALSE(etatErreurs.montrerErreurs);
 }
 
 } // namespace
