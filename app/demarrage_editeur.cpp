@@ -32,10 +32,8 @@ bool estEntree(QEvent::Type t) {
   case QEvent::MouseButtonPress:
   case QEvent::MouseButtonRelease:
   case QEvent::MouseButtonDblClick:
-  case QEvent::Wheel:
-    return true;
-  default:
-    return false;
+  case QEvent::Wheel: return true;
+  default: return false;
   }
 }
 
@@ -54,7 +52,9 @@ ApplicationVeltrum::ApplicationVeltrum(int& argc, char** argv) : QApplication(ar
   setOrganizationName(u"veltrum"_qs);
   setDesktopFileName(u"veltrum-editor"_qs);
   // the engines' stop request ends the event loop once it runs again
-  etatApplication.surArret = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
+  etatApplication.surArret = [] {
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+  };
 }
 
 bool ApplicationVeltrum::notify(QObject* destinataire, QEvent* evenement) {
@@ -98,7 +98,8 @@ bool Editeur::demarrer(const std::string& dossierAppli, const std::string& dossi
 }
 
 const char* nomsFenetres() {
-  return "TFicheListePb, TFicheDialogues, TFicheParametresVELTRUM, or a menu of the main window (MenuFichier, "
+  return "TFicheListePb, TFicheDialogues, TFicheParametresVELTRUM, or a menu of the main window "
+         "(MenuFichier, "
          "MenuEdition, MenuExercices, MenuAide, pmListePb)";
 }
 
@@ -114,7 +115,8 @@ void Editeur::capturerQuandInactif(const std::string& fichier, const std::string
   QTimer::singleShot(0, qApp, [this, fichier, nomFenetre] {
     QWidget* w = fenetre(nomFenetre);
     if (w == nullptr) {
-      std::fprintf(stderr, "veltrum-editor: unknown window %s (windows: %s)\n", nomFenetre.c_str(), nomsFenetres());
+      std::fprintf(stderr, "veltrum-editor: unknown window %s (windows: %s)\n", nomFenetre.c_str(),
+                   nomsFenetres());
       QCoreApplication::exit(2);
       return;
     }

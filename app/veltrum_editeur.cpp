@@ -21,13 +21,14 @@ struct Options {
 };
 
 void usage(FILE* f) {
-  std::fprintf(f,
-               "usage: veltrum-editor [--home DIR] [--screenshot OUT.png [--window NAME]] [SHEET.exo]\n"
-               "\n"
-               "  --home DIR          the installation folder (default: VELTRUM_HOME, else beside the program)\n"
-               "  --screenshot FILE   start, wait until the windows are idle, draw one into a PNG file, exit\n"
-               "  --window NAME       the window drawn: %s (default the first)\n",
-               nomsFenetres());
+  std::fprintf(
+      f,
+      "usage: veltrum-editor [--home DIR] [--screenshot OUT.png [--window NAME]] [SHEET.exo]\n"
+      "\n"
+      "  --home DIR          the installation folder (default: VELTRUM_HOME, else beside the program)\n"
+      "  --screenshot FILE   start, wait until the windows are idle, draw one into a PNG file, exit\n"
+      "  --window NAME       the window drawn: %s (default the first)\n",
+      nomsFenetres());
 }
 
 // 0 when the arguments are read, else the exit status.

@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
   QElapsedTimer depart;
   depart.start();
   ApplicationVeltrum application(argc, argv);
-  dossier = (std::filesystem::temp_directory_path() / ("veltrum_bench_liste_" + std::to_string(getpid()))).string();
+  dossier =
+      (std::filesystem::temp_directory_path() / ("veltrum_bench_liste_" + std::to_string(getpid()))).string();
   std::filesystem::create_directories(dossier);
   Editeur e;
   editeur = &e;

@@ -10,9 +10,9 @@ struct DemandeFichier {
   std::string titre;
   // "name|pattern" pairs separated by "|": "Feuilles d'exercices|*.exo".
   std::string filtre;
-  std::string dossier;          // the folder it starts in, then the chosen file's folder
-  std::string nomFichier;       // the proposed name, then the chosen file's full path; empty on cancel
-  std::string extensionDefaut;  // without dot: added to a name typed without extension
+  std::string dossier;         // the folder it starts in, then the chosen file's folder
+  std::string nomFichier;      // the proposed name, then the chosen file's full path; empty on cancel
+  std::string extensionDefaut; // without dot: added to a name typed without extension
 };
 
 class InterfaceFichiers {

@@ -259,7 +259,8 @@ std::string ActionsListePb::texteCSV() const { return TexteCSV(liste_.lignes());
 void ActionsListePb::exporterCSV() {
   std::string dossier = dossier_;
   std::string nom = nom_.substr(0, nom_.rfind('.')) + ".csv";
-  if (!dialogueEnregistrer(texteDe("ExporterCSV"), texteDe("FichierCSV") + "|*.csv", dossier, nom, "csv")) return;
+  if (!dialogueEnregistrer(texteDe("ExporterCSV"), texteDe("FichierCSV") + "|*.csv", dossier, nom, "csv"))
+    return;
   if (!ExporterCSV(liste_.lignes(), nom)) messageAttention(texteAvecLignes("K_Erreur_Export_CSV", nom));
 }
 

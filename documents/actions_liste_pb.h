@@ -13,23 +13,41 @@
 #include "liste_problemes.h"
 
 enum class CommandeListePb {
-  NouvelleListe, OuvrirListe, OuvrirRepExo, Enregistrer, EnregistrerSous, EnregistrerFmtCSV,
-  ImprimerListe, Quitter, Couper, Copier, Coller, Supprimer, Visualiser, Modifier,
-  NouvelExercice, NouveauProbleme, VerifierTout, VisualiserTout, Aide, Rechercher, Memoire,
+  NouvelleListe,
+  OuvrirListe,
+  OuvrirRepExo,
+  Enregistrer,
+  EnregistrerSous,
+  EnregistrerFmtCSV,
+  ImprimerListe,
+  Quitter,
+  Couper,
+  Copier,
+  Coller,
+  Supprimer,
+  Visualiser,
+  Modifier,
+  NouvelExercice,
+  NouveauProbleme,
+  VerifierTout,
+  VisualiserTout,
+  Aide,
+  Rechercher,
+  Memoire,
   MontrerErreurs
 };
 
 // One item of the main menu or of the popup menu.
 struct EntreeMenu {
-  const char* composant;  // the component name, which gives the caption
+  const char* composant; // the component name, which gives the caption
   CommandeListePb commande;
-  const char* raccourci;  // "Ctrl+O", empty for none
-  bool ouvreDialogue;     // the caption gets "..."
-  bool cache;             // hidden, no action
+  const char* raccourci; // "Ctrl+O", empty for none
+  bool ouvreDialogue;    // the caption gets "..."
+  bool cache;            // hidden, no action
 };
 // A top-level menu of the main menu `mmPbModelisation` and its items.
 struct MenuPrincipal {
-  const char* composant; // "MenuFichier"
+  const char* composant;           // "MenuFichier"
   std::vector<EntreeMenu> entrees; // a null `composant` is a separator
 };
 const std::vector<MenuPrincipal>& menusPrincipaux();
@@ -60,15 +78,15 @@ struct EtatMenus {
 
 // What the window does for the commands (each may be left empty).
 struct CrochetsFenetre {
-  std::function<void()> lignes;            // the rows changed: show them again
-  std::function<void()> panneau;           // the author panel's values changed
-  std::function<void()> etat;              // caption, modified flag or menu states changed
-  std::function<void()> auPremierPlan;     // bring the window to the front
-  std::function<void()> focusDuree;        // give the focus to the duration
-  std::function<void(const std::string&)> explorer;    // show a folder in the file explorer
-  std::function<std::vector<std::string>()> legendes;  // captions of the open windows
-  std::function<void()> fermer;            // close the window (it asks `peutFermer`)
-  std::function<void()> memoire;           // show the memory counters
+  std::function<void()> lignes;                       // the rows changed: show them again
+  std::function<void()> panneau;                      // the author panel's values changed
+  std::function<void()> etat;                         // caption, modified flag or menu states changed
+  std::function<void()> auPremierPlan;                // bring the window to the front
+  std::function<void()> focusDuree;                   // give the focus to the duration
+  std::function<void(const std::string&)> explorer;   // show a folder in the file explorer
+  std::function<std::vector<std::string>()> legendes; // captions of the open windows
+  std::function<void()> fermer;                       // close the window (it asks `peutFermer`)
+  std::function<void()> memoire;                      // show the memory counters
 };
 
 class ActionsListePb {

@@ -121,17 +121,16 @@ void TFicheDialogues::preparer(const DemandeDialogue& d) {
   edit_->setVisible(d.avecSaisie);
   if (d.avecSaisie) {
     edit_->setText(versQString(d.saisie));
-    largeurEdit = std::clamp(2 * QFontMetrics(edit_->font()).horizontalAdvance(edit_->text()), largeurImage / 3,
-                             largeurImage - 20);
+    largeurEdit = std::clamp(2 * QFontMetrics(edit_->font()).horizontalAdvance(edit_->text()),
+                             largeurImage / 3, largeurImage - 20);
     edit_->setGeometry(10, haut, largeurEdit, edit_->sizeHint().height());
     haut += edit_->height() + h;
   }
 
-  const QString legendes[4] = {
-      versQString(texteBouton("Boutonok")),
-      versQString(d.texteOui.empty() ? texteBouton("Boutonoui") : d.texteOui),
-      versQString(d.texteNon.empty() ? texteBouton("Boutonnon") : d.texteNon),
-      versQString(texteBouton("Boutonannuler"))};
+  const QString legendes[4] = {versQString(texteBouton("Boutonok")),
+                               versQString(d.texteOui.empty() ? texteBouton("Boutonoui") : d.texteOui),
+                               versQString(d.texteNon.empty() ? texteBouton("Boutonnon") : d.texteNon),
+                               versQString(texteBouton("Boutonannuler"))};
   int total = 0, montres = 0;
   for (int i = 0; i < 4; ++i) {
     bool montre = d.boutons.find(motsBoutons[i]) != std::string::npos;

@@ -16,7 +16,8 @@ bool TFicheFichiers::ouvrir(DemandeFichier& d) { return montrer(d, false); }
 bool TFicheFichiers::enregistrer(DemandeFichier& d) { return montrer(d, true); }
 
 bool TFicheFichiers::montrer(DemandeFichier& d, bool enregistrement) {
-  QFileDialog dialogue(parent_, versQString(d.titre), QString::fromStdString(cheminSysteme(d.dossier)), filtresQt(d.filtre));
+  QFileDialog dialogue(parent_, versQString(d.titre), QString::fromStdString(cheminSysteme(d.dossier)),
+                       filtresQt(d.filtre));
   dialogue.setObjectName("TFicheFichiers");
   dialogue.setAcceptMode(enregistrement ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialogue.setFileMode(enregistrement ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

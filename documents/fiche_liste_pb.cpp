@@ -26,7 +26,9 @@ namespace {
 class PressePapiersSysteme : public PressePapiers {
 public:
   std::string texte() const override { return depuisQString(QGuiApplication::clipboard()->text()); }
-  void mettre(const std::string& texte) override { QGuiApplication::clipboard()->setText(versQString(texte)); }
+  void mettre(const std::string& texte) override {
+    QGuiApplication::clipboard()->setText(versQString(texte));
+  }
 };
 
 bool commandeSurItems(CommandeListePb c) {
@@ -152,10 +154,11 @@ void TFicheListePb::brancherCrochets() {
     bool item = actions_->liste().elementDe(rang) != nullptr;
     commande(item ? CommandeListePb::Modifier : CommandeListePb::NouvelExercice);
   };
-  connect(grille_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
-    if (i.isValid()) actions_->liste().choisirLigne(i.row());
-    montrerEtat();
-  });
+  connect(grille_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& i) {
+            if (i.isValid()) actions_->liste().choisirLigne(i.row());
+            montrerEtat();
+          });
 }
 
 void TFicheListePb::preparer() {
@@ -163,7 +166,8 @@ void TFicheListePb::preparer() {
   for (const MenuPrincipal& m : menusPrincipaux()) {
     action(m.composant)->setText(versQString(legendeMenu(m.composant, false)));
     for (const EntreeMenu& e : m.entrees)
-      if (e.composant != nullptr) action(e.composant)->setText(versQString(legendeMenu(e.composant, e.ouvreDialogue)));
+      if (e.composant != nullptr)
+        action(e.composant)->setText(versQString(legendeMenu(e.composant, e.ouvreDialogue)));
   }
   for (const EntreeMenu& e : menuSurgissant())
     action(e.composant)->setText(versQString(legendeMenu(e.composant, e.ouvreDialogue)));
@@ -175,7 +179,8 @@ void TFicheListePb::preparer() {
   grille_->horizontalHeader()->setFixedHeight(std::max(hauteurEntete, m.height() + 8));
   actions_->preparer();
   // the smallest useful size: the mode list and the panel with a few rows
-  setMinimumSize(panneau_->sizeHint().width() + 15, panneau_->sizeHint().height() + menuBar()->sizeHint().height() + 100);
+  setMinimumSize(panneau_->sizeHint().width() + 15,
+                 panneau_->sizeHint().height() + menuBar()->sizeHint().height() + 100);
   resize(std::max(900, minimumWidth()), 600);
   if (QScreen* e = screen()) move(e->availableGeometry().topLeft());
 }
@@ -189,7 +194,8 @@ void TFicheListePb::montrerLignes() {
 
 void TFicheListePb::rendreCourante(int rang) {
   QModelIndex i = modele_->index(rang, 1);
-  grille_->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  grille_->selectionModel()->setCurrentIndex(i,
+                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   actions_->liste().choisirLigne(rang);
 }
 
@@ -197,10 +203,13 @@ void TFicheListePb::montrerEtat() {
   setWindowTitle(versQString(actions_->legende()) + u"[*]"_qs);
   setWindowModified(actions_->modifiee());
   EtatMenus e = actions_->etatMenus();
-  const std::pair<const char*, bool> etats[] = {
-      {"Modifier", e.modifier}, {"Supprimer", e.supprimer}, {"Couper", e.couper},
-      {"Copier", e.copier},     {"Coller", e.coller},       {"NouvelExercice", e.nouvelExercice},
-      {"NouveauProbleme", e.nouveauProbleme}};
+  const std::pair<const char*, bool> etats[] = {{"Modifier", e.modifier},
+                                                {"Supprimer", e.supprimer},
+                                                {"Couper", e.couper},
+                                                {"Copier", e.copier},
+                                                {"Coller", e.coller},
+                                                {"NouvelExercice", e.nouvelExercice},
+                                                {"NouveauProbleme", e.nouveauProbleme}};
   for (const auto& [nom, actif] : etats)
     for (const char* prefixe : {"Menu", "Menupp"})
       if (QAction* a = action(std::string(prefixe) + nom)) a->setEnabled(actif);

@@ -135,7 +135,8 @@ std::vector<int> ListeProblemes::rangsDesUnites(const std::vector<int>& selectio
     if (r < 0 || r >= nombreLignes() || lignes_[r].element == nullptr) continue;
     rangs.push_back(r);
     if (lignes_[r].sorte != SorteLigne::probleme) continue;
-    for (int s = r + 1; s < nombreLignes() && lignes_[s].sorte == SorteLigne::section; ++s) rangs.push_back(s);
+    for (int s = r + 1; s < nombreLignes() && lignes_[s].sorte == SorteLigne::section; ++s)
+      rangs.push_back(s);
   }
   std::sort(rangs.begin(), rangs.end());
   rangs.erase(std::unique(rangs.begin(), rangs.end()), rangs.end());

@@ -17,7 +17,9 @@ void EcrirePreference(Alo* variable, Alo* valeur) {
   put_prop(etatPreferences.objet, valeur, variable);
 }
 
-void EcrirePreference(const std::string& variable, Alo* valeur) { EcrirePreference(symbole(variable), valeur); }
+void EcrirePreference(const std::string& variable, Alo* valeur) {
+  EcrirePreference(symbole(variable), valeur);
+}
 
 bool preferenceVaut(const std::string& variable, const std::string& valeur) {
   Alo* v = LirePreference(variable);

@@ -43,10 +43,13 @@ struct Actions : AvecDossierTemporaire {
   Actions() { a.preparer(); }
 
   std::string copie(const std::string& exemple) { return ecrire(exemple, contenuDe(exercices + exemple)); }
-  std::string dernierMessage() const { return dialogues.demandes.empty() ? "" : dialogues.demandes.back().texte; }
+  std::string dernierMessage() const {
+    return dialogues.demandes.empty() ? "" : dialogues.demandes.back().texte;
+  }
   std::vector<std::string> titres() const {
     std::vector<std::string> t;
-    for (const LigneGrille& l : a.liste().lignes()) t.push_back(l.numero + " " + l.titre + " ; " + l.expression);
+    for (const LigneGrille& l : a.liste().lignes())
+      t.push_back(l.numero + " " + l.titre + " ; " + l.expression);
     return t;
   }
 };
@@ -82,7 +85,8 @@ TEST_F(Actions, ouvrirPuisEnregistrerRendLaMemeFeuille) {
 TEST_F(Actions, unFichierQuiNEstPasUneFeuilleGardeLaFeuilleOuverte) {
   a.ouvrirFichier(copie("resoudre.exo"));
   std::vector<std::string> avant = titres();
-  for (const char* contenu : {"", "bonjour\r\n", ";ListeExercices;3;exercice;\r\n{[Type ListeExercices] [Exer"}) {
+  for (const char* contenu :
+       {"", "bonjour\r\n", ";ListeExercices;3;exercice;\r\n{[Type ListeExercices] [Exer"}) {
     std::string f = ecrire("autre.exo", contenu);
     EXPECT_FALSE(a.ouvrirFichier(f)) << contenu;
     EXPECT_EQ(titres(), avant) << contenu;
@@ -216,7 +220,8 @@ TEST_F(Actions, supprimerDemandeOui) {
 
 TEST_F(Actions, lEditeurDeProblemesNEstPasEncoreLa) {
   a.ouvrirFichier(copie("feuille-mixte.exo"));
-  for (CommandeListePb c : {CommandeListePb::Modifier, CommandeListePb::NouvelExercice, CommandeListePb::NouveauProbleme}) {
+  for (CommandeListePb c :
+       {CommandeListePb::Modifier, CommandeListePb::NouvelExercice, CommandeListePb::NouveauProbleme}) {
     dialogues.demandes.clear();
     a.executer(c);
     EXPECT_EQ(dernierMessage(), texteDe("EditeurPasDisponible"));

@@ -11,7 +11,9 @@ namespace {
 objet* feuilleDe(const std::string& items) {
   return static_cast<objet*>(valeur("{[Type ListeExercices] [Exercices (" + items + ")]}"));
 }
-std::string ex(const std::string& c) { return "{[Type exercice] [consigne \"" + c + "\"] [expression <<x+1>>]}"; }
+std::string ex(const std::string& c) {
+  return "{[Type exercice] [consigne \"" + c + "\"] [expression <<x+1>>]}";
+}
 std::string sec(const std::string& t) { return "{[Type Section] [TitreSection \"" + t + "\"]}"; }
 std::string pb(const std::string& t, std::initializer_list<std::string> sections) {
   std::string s;
@@ -78,10 +80,16 @@ TEST_F(Liste, supprimer) {
     const char* rangs;
     const char* sections;
   } cas[] = {
-      {"la seule section emporte son probleme", ex("E") + pb("S", {"seule"}) + pb("A", {"A1", "A2"}), {2},
-       "1 E | 2 A | 2.1 A1 | 2.2 A2", "A(A1 A2)"},
-      {"un probleme et ses deux sections puis un exercice", ex("E") + pb("P", {"P1", "P2"}) + ex("F") + ex("G"),
-       {1, 2, 3, 4}, "1 E | 2 G", ""},
+      {"la seule section emporte son probleme",
+       ex("E") + pb("S", {"seule"}) + pb("A", {"A1", "A2"}),
+       {2},
+       "1 E | 2 A | 2.1 A1 | 2.2 A2",
+       "A(A1 A2)"},
+      {"un probleme et ses deux sections puis un exercice",
+       ex("E") + pb("P", {"P1", "P2"}) + ex("F") + ex("G"),
+       {1, 2, 3, 4},
+       "1 E | 2 G",
+       ""},
       {"une section", ex("E") + pb("A", {"A1", "A2"}), {2}, "1 E | 2 A | 2.1 A2", "A(A2)"},
       {"un probleme seul emporte ses sections", pb("A", {"A1", "A2"}) + ex("F"), {0}, "1 F", ""},
       {"tout", pb("A", {"A1"}) + ex("F"), {0, 1, 2}, "1 ", ""},
@@ -113,8 +121,8 @@ TEST_F(Liste, collerPlaceLesItemsAutourDesSections) {
        "1 E | 2 A | 2.1 A1 | 2.2 A2 | 3 F", "A(A1 A2)", 0},
       {"un probleme sans ses sections dans le texte garde les siennes", "(" + pb("Q", {"Q1", "Q2"}) + ")", 4,
        "1 E | 2 A | 2.1 A1 | 2.2 A2 | 3 F | 4 Q | 4.1 Q1 | 4.2 Q2", "A(A1 A2) Q(Q1 Q2)", 7},
-      {"un probleme prend les sections qui le suivent", "({[Type Probleme] [titre \"Q\"]} " + sec("S") + ")", 0,
-       "1 E | 2 Q | 2.1 S | 3 A | 3.1 A1 | 3.2 A2 | 4 F", "Q(S) A(A1 A2)", 2},
+      {"un probleme prend les sections qui le suivent", "({[Type Probleme] [titre \"Q\"]} " + sec("S") + ")",
+       0, "1 E | 2 Q | 2.1 S | 3 A | 3.1 A1 | 3.2 A2 | 4 F", "Q(S) A(A1 A2)", 2},
   };
   for (const Cas& c : cas) {
     montrer(ex("E") + pb("A", {"A1", "A2"}) + ex("F"));

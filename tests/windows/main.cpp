@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
   Editeur e;
   leEditeur = &e;
   // the log of the tests stays out of the source tree
-  std::string journal = std::filesystem::temp_directory_path() / ("veltrum_journal_" + std::to_string(getpid()));
+  std::string journal =
+      std::filesystem::temp_directory_path() / ("veltrum_journal_" + std::to_string(getpid()));
   if (!e.demarrer(VELTRUM_INSTALLATION, journal)) {
     std::fprintf(stderr, "the editor did not start\n");
     return 1;

@@ -28,7 +28,8 @@ inline void repondreAuDialogue(std::function<void(QWidget*)> action) {
 }
 
 // Clicks the named button of the next modal window.
-inline void cliquerDansLeDialogue(const char* bouton, std::string* classe = nullptr, std::string* texte = nullptr) {
+inline void cliquerDansLeDialogue(const char* bouton, std::string* classe = nullptr,
+                                  std::string* texte = nullptr) {
   repondreAuDialogue([=](QWidget* d) {
     if (classe != nullptr) *classe = d->objectName().toStdString();
     (void)texte;

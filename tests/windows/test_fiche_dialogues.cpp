@@ -18,7 +18,8 @@ TFicheDialogues& fiche() { return editeur().dialogues(); }
 // The buttons shown, in their order, with their captions.
 std::string boutonsMontres() {
   std::string r;
-  for (ResultatDialogue b : {ResultatDialogue::OK, ResultatDialogue::Oui, ResultatDialogue::Non, ResultatDialogue::Annuler})
+  for (ResultatDialogue b :
+       {ResultatDialogue::OK, ResultatDialogue::Oui, ResultatDialogue::Non, ResultatDialogue::Annuler})
     if (!fiche().bouton(b)->isHidden()) r += (r.empty() ? "" : " ") + fiche().bouton(b)->text().toStdString();
   return r;
 }
@@ -31,7 +32,12 @@ TEST(FicheDialogues, chaqueDialogueMontreSesBoutonsEtRendLeChoix) {
     const char* montres;
     int attendu;
   } cas[] = {
-      {"message", [] { messageAttention("m"); return 0; }, "btnOk", "OK", 0},
+      {"message",
+       [] {
+         messageAttention("m");
+         return 0;
+       },
+       "btnOk", "OK", 0},
       {"oui", [] { return int(questionOuiNon("q")); }, "btnOUI", "Oui Non", 1},
       {"non", [] { return int(questionOuiNon("q")); }, "btnNON", "Oui Non", 0},
       {"annuler", [] { return int(questionOuiNonAnnuler("q")); }, "BtnCancel", "Oui Non Annuler",
@@ -108,7 +114,8 @@ TEST(FicheDialogues, miseEnPage) {
   fiche().preparer(d);
   QFontMetrics m(fiche().font());
   ASSERT_GT(fiche().lignes().size(), 2u);
-  for (const auto& l : fiche().lignes()) EXPECT_LE(m.horizontalAdvance(l.texte), TFicheDialogues::largeurImage - 20);
+  for (const auto& l : fiche().lignes())
+    EXPECT_LE(m.horizontalAdvance(l.texte), TFicheDialogues::largeurImage - 20);
   EXPECT_EQ(fiche().lignes().back().texte, "fin");
   EXPECT_EQ(fiche().lignes().front().haut, 10); // no heading
   // the buttons are spread evenly and below the text

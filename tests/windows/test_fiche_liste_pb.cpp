@@ -16,14 +16,14 @@
 #include <fstream>
 #include <iterator>
 
+#include "erreurs.h"
 #include "fiche_dialogues.h"
 #include "fiche_liste_pb.h"
-#include "erreurs.h"
 #include "fichier_feuille.h"
-#include "symbole.h"
 #include "grille_liste_pb.h"
 #include "outils_fenetres.h"
 #include "panneau_auteur.h"
+#include "symbole.h"
 #include "textes.h"
 
 namespace {
@@ -43,9 +43,8 @@ struct FenetreListe : testing::Test {
   fs::path dossier;
 
   FenetreListe() {
-    dossier = fs::temp_directory_path() /
-              ("veltrum_fen_" + std::to_string(getpid()) + "_" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
+    dossier = fs::temp_directory_path() / ("veltrum_fen_" + std::to_string(getpid()) + "_" +
+                                           testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dossier);
     fs::create_directories(dossier);
     f.actions().preparer();
@@ -103,9 +102,10 @@ TEST_F(FenetreListe, ouvrirUneFeuilleMontreChaqueLigneEtSonNumero) {
   } attendues[] = {
       {u"1", u"Développer et réduire", u"(x+3)(x-3)"},
       {u"2", u"Le jardin rectangulaire", u" "},
-      {u"2.1", u"1. : Un jardin rectangulaire mesure <<x+5>> mètres de long et <<x>> mètres de large.  "
-               u"vlt:img ..\\Images\\jardin%20plan.jpg   On veut que son aire soit de 50 m².  Exprimer l'aire "
-               u"du jardin en fonction de <<x>>.",
+      {u"2.1",
+       u"1. : Un jardin rectangulaire mesure <<x+5>> mètres de long et <<x>> mètres de large.  "
+       u"vlt:img ..\\Images\\jardin%20plan.jpg   On veut que son aire soit de 50 m².  Exprimer l'aire "
+       u"du jardin en fonction de <<x>>.",
        u"  x(x+5)"},
       {u"2.2", u"2. : Développer l'aire.", u"  x(x+5)"},
       {u"2.3", u"3. : Écrire l'équation que vérifie <<x>>.", u"  x^2+5x=50"},
@@ -220,7 +220,7 @@ TEST_F(FenetreListe, exporterEnCSV) {
   ASSERT_TRUE(fs::exists(dossier / "liste.csv")); // the default extension
   std::string csv = contenu(dossier / "liste.csv");
   EXPECT_EQ(csv, f.actions().texteCSV());
-  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 10); // one line per row
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 10);               // one line per row
   EXPECT_EQ(csv.substr(0, 35), "Développer et réduire;(x+3)(x-3);\r\n"); // Windows-1252
 }
 
@@ -304,7 +304,8 @@ TEST_F(FenetreListe, lesMenusSurgissantsSuiventLeursJumeaux) {
   f.actions().ouvrirFichier(copie("resoudre.exo"));
   cliquerLigne(0);
   for (const char* nom : {"Couper", "Copier", "Coller", "Supprimer", "Modifier", "NouvelExercice"})
-    EXPECT_EQ(f.action(std::string("Menupp") + nom)->isEnabled(), f.action(std::string("Menu") + nom)->isEnabled())
+    EXPECT_EQ(f.action(std::string("Menupp") + nom)->isEnabled(),
+              f.action(std::string("Menu") + nom)->isEnabled())
         << nom;
   EXPECT_TRUE(f.action("MenuppCouper")->isEnabled());
 }

@@ -44,11 +44,15 @@ TEST_F(Programme, lesImagesDesFenetres) {
   struct Cas {
     const char* fenetre;
     int largeurMinimum, hauteurMinimum;
-  } cas[] = {{"", 600, 300}, {"TFicheListePb", 600, 300}, {"TFicheDialogues", 200, 80},
-             {"TFicheParametresVELTRUM", 200, 50}, {"MenuFichier", 100, 100}};
+  } cas[] = {{"", 600, 300},
+             {"TFicheListePb", 600, 300},
+             {"TFicheDialogues", 200, 80},
+             {"TFicheParametresVELTRUM", 200, 50},
+             {"MenuFichier", 100, 100}};
   for (const Cas& c : cas) {
     std::string option = *c.fenetre ? std::string(" --window ") + c.fenetre : std::string();
-    Resultat r = lancer("--home " VELTRUM_INSTALLATION " --screenshot " + image("f.png") + option + " " + exemple);
+    Resultat r =
+        lancer("--home " VELTRUM_INSTALLATION " --screenshot " + image("f.png") + option + " " + exemple);
     EXPECT_EQ(r.statut, 0) << c.fenetre << r.erreurs;
     QImage i(QString::fromStdString(image("f.png")));
     EXPECT_GE(i.width(), c.largeurMinimum) << c.fenetre;
@@ -67,7 +71,8 @@ TEST_F(Programme, lesStatutsDeSortie) {
 }
 
 TEST_F(Programme, uneInstallationCasseeArreteLeProgrammeAvecSonMessage) {
-  fs::copy(fs::path(VELTRUM_INSTALLATION) / "Ressources", dossier / "Ressources", fs::copy_options::recursive);
+  fs::copy(fs::path(VELTRUM_INSTALLATION) / "Ressources", dossier / "Ressources",
+           fs::copy_options::recursive);
   Resultat r = lancer("--home " + dossier.string() + " --screenshot " + image("f.png"));
   EXPECT_EQ(r.statut, 1);
   EXPECT_NE(r.erreurs.find("Ce dossier est introuvable"), std::string::npos) << r.erreurs;
