@@ -67,9 +67,7 @@ const std::vector<EntreeMenu>& menuSurgissant() {
 
 std::string filtreFeuilles() { return texteDe("FeuilleExo") + "|*.exo"; }
 
-ActionsListePb::ActionsListePb(PressePapiers& pressePapiers) : pressePapiers_(pressePapiers) {
-  dossier_ = cheminsInstallation.dossierExercices;
-}
+ActionsListePb::ActionsListePb(PressePapiers& pressePapiers) : pressePapiers_(pressePapiers) {}
 
 void ActionsListePb::changement() {
   if (crochets.lignes) crochets.lignes();
@@ -84,6 +82,8 @@ void ActionsListePb::nouveauNom() {
 }
 
 void ActionsListePb::preparer() {
+  // the window is made before the installation is known: its folder comes now
+  if (dossier_.empty()) dossier_ = cheminsInstallation.dossierExercices;
   liste_.montrerFeuille(nouvelleFeuille());
   nouveauNom();
   liste_.changerMode(liste_.panneau.mode);

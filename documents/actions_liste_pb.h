@@ -97,8 +97,9 @@ public:
   const ListeProblemes& liste() const { return liste_; }
   CrochetsFenetre crochets;
 
-  // The start-up of the window: an empty sheet with a new name, the mode
-  // rule, not modified.
+  // The start-up of the window: the exercises folder of the installation
+  // (the first time), an empty sheet with a new name, the mode rule, not
+  // modified.
   void preparer();
 
   // Runs a command on the selected rows (empty for the current row), with

@@ -4,6 +4,7 @@
 #include "dialogues_fichiers.h"
 #include "feuille.h"
 #include "fichier_feuille.h"
+#include "installation.h"
 #include "outils_documents.h"
 
 namespace {
@@ -61,6 +62,19 @@ TEST_F(Actions, uneNouvelleFeuilleSAppelleSansNomEtUnNumero) {
   a.executer(CommandeListePb::NouvelleListe);
   EXPECT_EQ(a.legende(), "SansNom5.exo");
   EXPECT_TRUE(dialogues.demandes.empty()); // an empty sheet never saved asks nothing
+}
+
+TEST_F(Actions, leDossierDesExercicesEstConnuQuandLaFenetreSePrepare) {
+  // the window is made before the installation is read: its open dialog used to start nowhere
+  std::string exercicesInstallation = cheminsInstallation.dossierExercices;
+  cheminsInstallation.dossierExercices.clear();
+  ActionsListePb tot(presse);
+  cheminsInstallation.dossierExercices = exercicesInstallation;
+  tot.preparer();
+  tot.executer(CommandeListePb::OuvrirListe);
+  ASSERT_EQ(fichiers.demandes.size(), 1u);
+  EXPECT_EQ(fichiers.demandes[0].dossier, exercicesInstallation);
+  EXPECT_FALSE(exercicesInstallation.empty());
 }
 
 TEST_F(Actions, ouvrirPuisEnregistrerRendLaMemeFeuille) {
