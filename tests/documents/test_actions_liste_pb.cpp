@@ -258,4 +258,38 @@ TEST_F(Actions, lesMenusSuiventLaLigneCourante) {
   EXPECT_TRUE(e.modifier && e.supprimer && e.couper && e.copier);
 }
 
+TEST_F(Actions, chaqueCommandeSurChaqueLigneLaisseUneListeCoherente) {
+  dialogues.reponse = ResultatDialogue::Oui;
+  std::vector<CommandeListePb> commandes;
+  for (const MenuPrincipal& m : menusPrincipaux())
+    for (const EntreeMenu& e : m.entrees)
+      if (e.composant != nullptr && e.commande != CommandeListePb::OuvrirListe)
+        commandes.push_back(e.commande);
+  for (const EntreeMenu& e : menuSurgissant()) commandes.push_back(e.commande);
+  a.ouvrirFichier(copie("feuille-mixte.exo"));
+  const int lignes = a.liste().nombreLignes();
+  for (CommandeListePb c : commandes)
+    for (int rang = 0; rang < lignes; rang += 2) {
+      // the sample again when a paste has made the sheet grow too much
+      if (a.liste().nombreLignes() > 4 * lignes) a.ouvrirFichier(chemin("feuille-mixte.exo"));
+      a.liste().choisirLigne(rang);
+      a.executer(c, {rang, rang + 1});
+      if (a.liste().elementDe(0) == nullptr) a.ouvrirFichier(chemin("feuille-mixte.exo"));
+      // every problem's sections are the section rows below it, numbered from it
+      const std::vector<LigneGrille>& l = a.liste().lignes();
+      ASSERT_FALSE(l.empty());
+      for (size_t r = 0; r < l.size(); ++r) {
+        if (l[r].sorte == SorteLigne::section) {
+          ASSERT_GE(a.liste().ProblemeDeLaLigne(int(r)), 0) << int(c) << " " << rang;
+          continue;
+        }
+        if (l[r].sorte != SorteLigne::probleme) continue;
+        Alo* s = sectionsDe(l[r].element);
+        for (size_t k = r + 1; k < l.size() && l[k].sorte == SorteLigne::section; ++k, s = reste(s))
+          ASSERT_EQ(tete(s), l[k].element) << int(c) << " " << rang;
+        ASSERT_EQ(s, nullptr);
+      }
+    }
+}
+
 } // namespace
