@@ -39,19 +39,6 @@ objet* ouvrir(const std::string& chemin) {
   return ouvrir(chemin, lecture);
 }
 
-// The characters of `b` that `a` does not hold yet, added (UTF-8
-// characters, whole).
-std::string reunion(std::string a, const std::string& b) {
-  for (size_t i = 0; i < b.size();) {
-    size_t n = 1;
-    while (i + n < b.size() && (static_cast<unsigned char>(b[i + n]) & 0xC0) == 0x80) ++n;
-    std::string c = b.substr(i, n);
-    if (a.find(c) == std::string::npos) a += c;
-    i += n;
-  }
-  return a;
-}
-
 // The status of a write: the failure, or the characters that the file could
 // not hold (also those lost when the sheet was read), on standard error.
 int statutEcriture(const ResultatEcriture& r, const std::string& chemin, const std::string& perdusALaLecture = {}) {
@@ -59,7 +46,7 @@ int statutEcriture(const ResultatEcriture& r, const std::string& chemin, const s
     ecrireErreur(messageEchecEnregistrement(chemin, r.raison));
     return sortieEchec;
   }
-  std::string perdus = reunion(perdusALaLecture, r.etrangers);
+  std::string perdus = reunionCaracteres(perdusALaLecture, r.etrangers);
   if (perdus.empty()) return sortieReussie;
   ecrireErreur(messageCaracteresNonGardes(chemin, perdus));
   return sortieCaracteresPerdus;

@@ -127,3 +127,14 @@ bool dureeTestManquante(Alo* feuille) {
   Alo* duree = get_prop(feuille, sym::DureeDuTest);
   return !estEntier(duree) || valeurEntiere(duree) / 60 == 0;
 }
+
+std::string reunionCaracteres(std::string a, const std::string& b) {
+  for (size_t i = 0; i < b.size();) {
+    size_t n = 1;
+    while (i + n < b.size() && (static_cast<unsigned char>(b[i + n]) & 0xC0) == 0x80) ++n;
+    std::string c = b.substr(i, n);
+    if (a.find(c) == std::string::npos) a += c;
+    i += n;
+  }
+  return a;
+}

@@ -70,6 +70,8 @@ std::string messageEchecEnregistrement(const std::string& chemin, const std::str
 // `K_CaracteresNonGardes` with the path as parameter ^1 and the characters
 // (UTF-8) as ^2: the file was written with "?" in their place.
 std::string messageCaracteresNonGardes(const std::string& chemin, const std::string& caracteres);
+// The UTF-8 characters of `a`, then those of `b` that `a` does not hold, each whole.
+std::string reunionCaracteres(std::string a, const std::string& b);
 
 // A sheet in mode `test` whose duration is under one minute is not saved
 // (the window shows and edits the duration in minutes).

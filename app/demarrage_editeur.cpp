@@ -1,0 +1,143 @@
+#include "demarrage_editeur.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "application.h"
+#include "demarrage_moteurs.h"
+#include "dialogues_fichiers.h"
+#include "encodage.h"
+#include "erreurs.h"
+#include "fiche_dialogues.h"
+#include "fiche_fichiers.h"
+#include "fiche_liste_pb.h"
+#include "fiche_parametres.h"
+#include "installation.h"
+#include "journal.h"
+#include "textes.h"
+#include "traduction_fenetres.h"
+
+namespace {
+
+bool estEntree(QEvent::Type t) {
+  switch (t) {
+  case QEvent::KeyPress:
+  case QEvent::KeyRelease:
+  case QEvent::ShortcutOverride:
+  case QEvent::Shortcut:
+  case QEvent::MouseButtonPress:
+  case QEvent::MouseButtonRelease:
+  case QEvent::MouseButtonDblClick:
+  case QEvent::Wheel: return true;
+  default: return false;
+  }
+}
+
+void montrerErreurEchappee(const std::string& message) {
+  ecrireJournal("erreur : " + message);
+  try {
+    messageAttention(message);
+  } catch (...) {
+  }
+}
+
+} // namespace
+
+ApplicationVeltrum::ApplicationVeltrum(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName(u"veltrum"_qs);
+  setOrganizationName(u"veltrum"_qs);
+  setDesktopFileName(u"veltrum-editor"_qs);
+  // the engines' stop request ends the event loop once it runs again
+  etatApplication.surArret = [] {
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+  };
+}
+
+bool ApplicationVeltrum::notify(QObject* destinataire, QEvent* evenement) {
+  if (etatErreurs.etatProgramme != nullptr && estEntree(evenement->type())) return true;
+  try {
+    return QApplication::notify(destinataire, evenement);
+  } catch (const erreur_gene& e) {
+    montrerErreurEchappee(e.message());
+  } catch (const std::exception& e) {
+    montrerErreurEchappee(e.what());
+  }
+  return false;
+}
+
+Editeur::Editeur() {
+  listePb_ = new TFicheListePb();
+  dialogues_ = new TFicheDialogues(listePb_);
+  installerDialogues(dialogues_);
+  fichiers_ = std::make_unique<TFicheFichiers>(listePb_);
+  installerFichiers(fichiers_.get());
+  parametres_ = new TFicheParametresVELTRUM(listePb_);
+}
+
+Editeur::~Editeur() {
+  installerFichiers(nullptr);
+  installerDialogues(nullptr);
+  delete listePb_;
+}
+
+bool Editeur::demarrer(const std::string& dossierAppli, const std::string& dossierJournal) {
+  if (!demarrerMoteurs(dossierAppli)) return false;
+  std::string secours = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+  if (!dossierJournal.empty())
+    choisirJournal(dossierJournal, "");
+  else
+    choisirJournal(cheminsInstallation.dossierAppli, cheminDepuisSysteme(secours));
+  ecrireJournal("démarrage de l'éditeur");
+  parametres_->preparer();
+  listePb_->preparer();
+  return true;
+}
+
+const char* nomsFenetres() {
+  return "TFicheListePb, TFicheDialogues, TFicheParametresVELTRUM, or a menu of the main window "
+         "(MenuFichier, "
+         "MenuEdition, MenuExercices, MenuAide, pmListePb)";
+}
+
+QWidget* Editeur::fenetre(const std::string& nom) {
+  if (nom.empty() || nom == "TFicheListePb") return listePb_;
+  if (nom == "TFicheDialogues") return dialogues_;
+  if (nom == "TFicheParametresVELTRUM") return parametres_;
+  // a menu of the main window by its component name, for looking at its captions
+  return listePb_->findChild<QMenu*>(QString::fromStdString(nom));
+}
+
+void Editeur::capturerQuandInactif(const std::string& fichier, const std::string& nomFenetre) {
+  QTimer::singleShot(0, qApp, [this, fichier, nomFenetre] {
+    QWidget* w = fenetre(nomFenetre);
+    if (w == nullptr) {
+      std::fprintf(stderr, "veltrum-editor: unknown window %s (windows: %s)\n", nomFenetre.c_str(),
+                   nomsFenetres());
+      QCoreApplication::exit(2);
+      return;
+    }
+    if (w == dialogues_) {
+      DemandeDialogue d;
+      d.couleur = couleurBoutons;
+      d.titre = texteDe("question");
+      d.texte = texteDe("K_EngListeEnCours");
+      d.boutons = "oui-non-esc";
+      d.boutonDefaut = "esc";
+      dialogues_->preparer(d);
+    }
+    if (auto* menu = qobject_cast<QMenu*>(w)) {
+      listePb_->show();
+      menu->popup(listePb_->geometry().topLeft());
+    }
+    w->show();
+    // the window lays itself out and paints in the events that follow
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    bool ecrit = w->grab().save(QString::fromStdString(fichier), "PNG");
+    if (!ecrit) std::fprintf(stderr, "veltrum-editor: cannot write %s\n", fichier.c_str());
+    QCoreApplication::exit(ecrit ? 0 : 1);
+  });
+}

@@ -1,0 +1,92 @@
+// The editor program: its windows on the open sheet.
+//
+//   veltrum-editor [--home DIR] [--screenshot OUT.png [--window NAME]] [SHEET.exo]
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "actions_liste_pb.h"
+#include "demarrage_editeur.h"
+#include "dialogues.h"
+#include "encodage.h"
+#include "erreurs.h"
+#include "fiche_liste_pb.h"
+
+namespace {
+
+struct Options {
+  std::string home, capture, fenetre, feuille;
+};
+
+void usage(FILE* f) {
+  std::fprintf(
+      f,
+      "usage: veltrum-editor [--home DIR] [--screenshot OUT.png [--window NAME]] [SHEET.exo]\n"
+      "\n"
+      "  --home DIR          the installation folder (default: VELTRUM_HOME, else beside the program)\n"
+      "  --screenshot FILE   start, wait until the windows are idle, draw one into a PNG file, exit\n"
+      "  --window NAME       the window drawn: %s (default the first)\n",
+      nomsFenetres());
+}
+
+// 0 when the arguments are read, else the exit status.
+int lireOptions(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto valeur = [&](std::string& cible) {
+      if (i + 1 >= argc) return false;
+      cible = argv[++i];
+      return true;
+    };
+    if (a == "--help" || a == "-h") {
+      usage(stdout);
+      return -1;
+    }
+    if (a == "--version") {
+      std::printf("veltrum-editor %s\n", VELTRUM_VERSION);
+      return -1;
+    }
+    bool lu = true;
+    if (a == "--home")
+      lu = valeur(o.home);
+    else if (a == "--screenshot")
+      lu = valeur(o.capture);
+    else if (a == "--window")
+      lu = valeur(o.fenetre);
+    else if (a.rfind("--", 0) == 0 || !o.feuille.empty())
+      lu = false;
+    else
+      o.feuille = a;
+    if (!lu) {
+      std::fprintf(stderr, "veltrum-editor: unexpected argument %s\n", a.c_str());
+      usage(stderr);
+      return 2;
+    }
+  }
+  if (!o.fenetre.empty() && o.capture.empty()) {
+    std::fprintf(stderr, "veltrum-editor: --window goes with --screenshot\n");
+    return 2;
+  }
+  return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  ApplicationVeltrum application(argc, argv);
+  Options o;
+  if (int r = lireOptions(argc, argv, o)) return r < 0 ? 0 : r;
+
+  Editeur editeur;
+  // a picture is taken without anyone to answer: messages go to standard error
+  if (!o.capture.empty()) installerDialogues(nullptr);
+  if (!editeur.demarrer(utf8VersWindows1252(o.home))) return 1;
+  TFicheListePb& fenetre = editeur.listePb();
+  if (!o.feuille.empty()) fenetre.actions().ouvrirFichier(cheminDepuisSysteme(o.feuille));
+  fenetre.show();
+  if (!o.capture.empty()) editeur.capturerQuandInactif(o.capture, o.fenetre);
+  int r = application.exec();
+  return etatErreurs.etatProgramme != nullptr ? 1 : r;
+}
