@@ -94,3 +94,12 @@ int commandeSheet(const Arguments& arguments);
 // and connectives also in part), the bindings, a tab and the position.
 // Arguments are matched in order unless --commut is given.
 int commandeMatch(const Arguments& arguments);
+
+// The box engine (commandes_boites.cpp); they need a QGuiApplication.
+// boxes [--tree] [--size N] TEXT: the measured box tree as one JSON object.
+int commandeBoxes(const Arguments& arguments);
+// render [--tree] [--size N] [--cursor POS] [--selection POS] [--scale K]
+// TEXT OUT.png, or render --sheet FILE --item N OUT.png: the picture.
+int commandeRender(const Arguments& arguments);
+// hit [--tree] TEXT X Y: what the mouse finds at that pixel of the root.
+int commandeHit(const Arguments& arguments);
