@@ -7,11 +7,16 @@
 #include "boites.h"
 #include "calques.h"
 #include "chaine.h"
+#include "chemins.h"
 #include "commandes.h"
 #include "construction.h"
+#include "documents_boites.h"
 #include "erreurs.h"
+#include "feuille.h"
+#include "fichier_feuille.h"
 #include "json.h"
 #include "lecteur.h"
+#include "liste.h"
 #include "parseur.h"
 #include "rendu.h"
 #include "sortie.h"
@@ -142,8 +147,9 @@ int commandeRender(const Arguments& arguments) {
   TBoitesSuperposees* racine = Superposer(expression);
   try {
     Mesurer(racine);
-    if (o->selection != nullptr) PoserSelection(racine, expression, o->selection);
+    // each new layer is painted first: the cursor over the selection
     if (o->curseur != nullptr) PoserCurseur(racine, expression, o->curseur);
+    if (o->selection != nullptr) PoserSelection(racine, expression, o->selection);
     Mesurer(racine);
     EnregistrerPng(Peindre(racine, 4, o->echelle), o->reste[1]);
   } catch (...) {
@@ -181,8 +187,29 @@ int commandeHit(const Arguments& arguments) {
 }
 
 namespace {
-int rendreFeuille(const Options&) {
-  ecrireErreur("render --sheet: not available yet");
-  return sortieEchec;
+// Item N of the sheet (from 1, as `sheet list` numbers them) drawn whole.
+int rendreFeuille(const Options& o) {
+  if (o.item < 1 || o.reste.size() != 1)
+    return signalerUsage("render --sheet FILE takes --item N and a picture file");
+  FeuilleOuverte f = OuvrirFeuille(o.feuille);
+  if (f.feuille == nullptr) {
+    ecrireErreur(f.message);
+    return sortieEchec;
+  }
+  Alo* item = elementNieme(itemsDe(f.feuille), o.item - 1);
+  if (item == nullptr) {
+    ecrireErreur("render --sheet: the sheet has no item " + std::to_string(o.item));
+    return sortieEchec;
+  }
+  TBoite* b = ConstruireBoiteDocument(item, dossierDe(o.feuille));
+  try {
+    Mesurer(b);
+    EnregistrerPng(Peindre(b, 8, o.echelle), o.reste[0]);
+  } catch (...) {
+    LibererBoites(b);
+    throw;
+  }
+  LibererBoites(b);
+  return sortieReussie;
 }
 } // namespace

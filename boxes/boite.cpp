@@ -15,6 +15,7 @@ TBoite::TBoite(int taille, Couleur couleur, int largeur, int hauteur, int profon
   operateur = sym::boite;
   dessin_.taille = taille;
   dessin_.couleur = couleur;
+  couleurConstruction_ = couleur;
   dessin_.largeur = largeur;
   dessin_.hauteur = hauteur;
   dessin_.profondeur = profondeur;
@@ -38,6 +39,7 @@ void TBoite::Reinitialiser(int taille, Couleur couleur) {
   dessin_ = TBitmapAugmente{};
   dessin_.taille = taille;
   dessin_.couleur = couleur;
+  couleurConstruction_ = couleur;
 }
 
 Alo* TBoite::PositionNoeud() const {

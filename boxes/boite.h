@@ -121,6 +121,9 @@ public:
 
   int Taille() const { return dessin_.taille; }
   Couleur CouleurBoite() const { return dessin_.couleur; }
+  // The colour the box was built with: a transient mark given at
+  // construction stays a mark however often the tree is measured.
+  Couleur CouleurDeConstruction() const { return couleurConstruction_; }
   void FixerCouleur(Couleur c) { dessin_.couleur = c; }
   TBitmapAugmente& Dessin() { return dessin_; }
 
@@ -158,6 +161,7 @@ protected:
 private:
   friend class TBoites;
   TBitmapAugmente dessin_;
+  Couleur couleurConstruction_;
   Alo* expressionRepresentee_ = nullptr;
   TBoites* parent_ = nullptr;
   std::vector<int> chemin_;

@@ -127,7 +127,9 @@ void TBoites::ColorierFilles() {
   if (!TransmetCouleur()) return;
   Couleur c = CouleurBoite();
   for (TBoite* f : filles_) {
-    Couleur fc = f->CouleurBoite();
+    Couleur base = f->CouleurDeConstruction();
+    bool marque = base == couleurs::marqueErreur || base == couleurs::marqueIndefini;
+    Couleur fc = marque ? base : f->CouleurBoite();
     if (fc == couleurs::marqueErreur)
       f->FixerCouleur(couleurErreur());
     else if (fc == couleurs::marqueIndefini)

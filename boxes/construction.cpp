@@ -50,11 +50,18 @@ TBoite* signeNaire(const std::string& infixe, Alo* e, const ContexteConstruction
   return texte(infixe, e, c);
 }
 
+// The text of a faulty operator is the one the user typed, kept with the
+// node; any other operator's text comes from the operator table.
+std::string texteInfixe(Alo* e) {
+  if (e->Operateur() == op::OpErr) return versTexteSansDelimiteurs(e->OperInfos());
+  return e->TexteInfixe();
+}
+
 TBoite* construireNaire(Alo* e, const ContexteConstruction& c) {
   auto* rangee = new TBoitesNoeud2D(c.taille, c.couleur);
   pour(rangee, e, c, true);
   Alo* o = e->Operateur();
-  std::string infixe = e->TexteInfixe();
+  std::string infixe = texteInfixe(e);
   Alo* infos = e->OperInfos();
   int n = NbArgs(e);
   for (int i = 0; i < n; ++i) {
@@ -102,7 +109,7 @@ TBoite* construireBinaire(Alo* e, const ContexteConstruction& c) {
   } else {
     rangee = new TBoitesNoeud2D(c.taille, c.couleur);
     pour(rangee, e, c, true);
-    if (signe == nullptr) signe = texte(e->TexteInfixe(), e, c);
+    if (signe == nullptr) signe = texte(texteInfixe(e), e, c);
   }
   rangee->AjouterFille(ConstruireBoite(Argument(e, 0), contexteArgument(c, 0)));
   rangee->AjouterFille(signe);
@@ -113,8 +120,9 @@ TBoite* construireBinaire(Alo* e, const ContexteConstruction& c) {
 }
 
 TBoite* construireUnaire(Alo* e, const ContexteConstruction& c) {
-  std::string avant = e->TextePrefixe();
-  std::string apres = e->TextePostfixe();
+  bool opErr = e->Operateur() == op::OpErr;
+  std::string avant = opErr ? texteInfixe(e) : e->TextePrefixe();
+  std::string apres = opErr ? std::string() : e->TextePostfixe();
   if (avant.empty() && apres.empty()) return ConstruireBoite(Argument(e, 0), contexteArgument(c, 0));
   auto* rangee = new TBoitesNoeud2D(c.taille, c.couleur);
   pour(rangee, e, c, true);
@@ -171,6 +179,8 @@ TBoite* construireFeuille(Alo* e, const ContexteConstruction& c) {
   std::string t;
   if (e == expInterrogation()) {
     t = "?";
+  } else if (opErr) {
+    t = versTexteSansDelimiteurs(e->OperInfos());
   } else if (valeur == nullptr) {
     return pour(new TBoiteChaineNoeud("", positionEnregistree(c), c.couleur, c.taille), e, c);
   } else if (estSymbole(valeur) && get_prop(valeur, champ::metaSorteDe) == sym::operateur) {

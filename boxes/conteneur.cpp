@@ -51,7 +51,8 @@ void TBoiteConteneur::FixerMarges(int gauche, int droite, int haut, int bas) {
 void TBoiteConteneur::Actualiser() {
   CouleurTexte();
   TBoite* f = Fille(0);
-  Couleur fc = f->CouleurBoite();
+  Couleur base = f->CouleurDeConstruction();
+  Couleur fc = base == couleurs::marqueErreur || base == couleurs::marqueIndefini ? base : f->CouleurBoite();
   bool curseur = std::string(f->NomClasse()) == "TBoiteCurseur";
   if (fc == couleurs::marqueErreur)
     f->FixerCouleur(couleurErreur());

@@ -32,6 +32,18 @@ TEST(Rendu, DeuxRendusDuMemeTexteSontIdentiques) {
   EXPECT_EQ(a, b);
 }
 
+// The mark of an unmatched bracket used to be lost when a tree was measured
+// a second time (after its layers were set), turning the bracket black.
+TEST(Rendu, MesurerDeuxFoisNeChangePasLesCouleurs) {
+  auto b = boitesDe("(#a+b");
+  Couleur avant = fille(b.get(), 0)->CouleurBoite();
+  EXPECT_EQ(avant, couleurErreur());
+  QImage une = Peindre(b.get());
+  Mesurer(b.get());
+  EXPECT_EQ(fille(b.get(), 0)->CouleurBoite(), avant);
+  EXPECT_EQ(Peindre(b.get()), une);
+}
+
 TEST(Rendu, LeCurseurEtLaSelectionSeVoient) {
   QImage nu = image("a+b");
   QImage avec = image("a+b", lireTexte("(0 derriere)"), lireTexte("(1)"));
