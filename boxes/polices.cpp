@@ -29,19 +29,25 @@ bool familleInstallee(const QString& nom) {
   return false;
 }
 
+void annoncerRepli(const QString& demande, const QString& repli) {
+  if (etatPolices.repliAnnonce) return;
+  etatPolices.repliAnnonce = true;
+  std::fprintf(stderr, "veltrum: the font \"%s\" is not installed; \"%s\" is used instead\n",
+               demande.toUtf8().constData(), repli.toUtf8().constData());
+}
+
 // The family asked for when the machine has it, else the DejaVu family of
-// that role, else the platform's default.
+// that role, else the platform's default; a replacement is said once.
 QString resoudre(const std::string& demande, int role) {
   QString nom = versQString(demande).trimmed();
   if (!nom.isEmpty() && familleInstallee(nom)) return nom;
   QString repli = QString::fromLatin1(dejaVu[role]);
-  if (familleInstallee(repli)) return repli;
-  QString defaut = QFontInfo(QFont()).family();
-  if (!etatPolices.repliAnnonce) {
-    etatPolices.repliAnnonce = true;
-    std::fprintf(stderr, "veltrum: the font \"%s\" is not installed; \"%s\" is used instead\n",
-                 repli.toUtf8().constData(), defaut.toUtf8().constData());
+  if (familleInstallee(repli)) {
+    if (!nom.isEmpty() && nom.compare(repli, Qt::CaseInsensitive) != 0) annoncerRepli(nom, repli);
+    return repli;
   }
+  QString defaut = QFontInfo(QFont()).family();
+  annoncerRepli(nom.isEmpty() ? repli : nom, defaut);
   return defaut;
 }
 

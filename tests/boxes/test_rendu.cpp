@@ -9,7 +9,9 @@
 #include "liste.h"
 #include "outils_boites.h"
 #include "symboles_noyau.h"
+#include "symboles_predefinis.h"
 #include "textes.h"
+#include "toile_qt.h"
 
 namespace {
 
@@ -88,6 +90,37 @@ TEST(Rendu, ExpressionTropProfondeRefusee) {
   } catch (const erreur_gene& x) {
     EXPECT_EQ(x.message(), texteDe("ExpressionTropProfonde"));
   }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Couleurs, SigneDUnNoeudHorsDomaineEnCouleurDErreur) {
+  auto b = boitesDe("rac[x]");
+  ASSERT_STREQ(fille(b.get(), 0)->NomClasse(), "TBoiteDebutRacine");
+  EXPECT_EQ(fille(b.get(), 0)->CouleurBoite(), couleurErreur());
+  auto propre = boitesDe("rac[2]");
+  EXPECT_EQ(fille(propre.get(), 0)->CouleurBoite(), couleurs::encre);
+}
+
+TEST(Couleurs, CurseurPasPeintEnZeroZero) {
+  ArbreBoites c(new TBoiteCurseur(10, 10, 5, sym::devant));
+  QImage image(30, 30, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QImage blanche = image;
+  {
+    QPainter p(&image);
+    ToileQt toile(p);
+    c->Dessiner(toile, 0, 0);
+  }
+  EXPECT_EQ(image, blanche);
+  {
+    QPainter p(&image);
+    ToileQt toile(p);
+    c->Dessiner(toile, 5, 5);
+  }
+  EXPECT_NE(image, blanche);
 }
 
 } // namespace
