@@ -38,6 +38,16 @@ TBoite* ConstruireBoiteUsuelle(Alo* e);
 // them; `arbre` draws every node as a tree.
 TBoite* ConstruireBoiteExpression(Alo* e, int taille, bool arbre);
 
+// After an edit that changed only the argument at `position` (a path of
+// argument numbers) of `expression`, the new expression shown by `racine`:
+// the box of that argument is rebuilt in place (trees allowed, the size of
+// the box it replaces, the argument mark colours of its parent) and the
+// containers on the way show the new nodes. Gives the new box, or null when
+// the position is empty (the whole tree must be rebuilt). Run `Actualiser`
+// on the root afterwards. Raises "la boite ne devrait pas etre vide ou la
+// position finie" when the tree does not show that position.
+TBoite* ReconstruireArgument(TBoite* racine, Alo* expression, Alo* position);
+
 // ----- shared by the construction files
 
 // The context of argument i: position + i, trees not allowed unless said.

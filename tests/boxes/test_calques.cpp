@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "calques.h"
+#include "erreurs.h"
 #include "lecteur.h"
 #include "outils_boites.h"
 #include "symbole.h"
 #include "symboles_predefinis.h"
+#include "valeurs.h"
 
 namespace {
 
@@ -75,6 +77,54 @@ TEST(Calques, LesCalquesOntLaTailleDeLExpression) {
   EXPECT_EQ(c->Largeur(), e->Largeur());
   EXPECT_EQ(c->Hauteur(), e->Hauteur());
   EXPECT_EQ(c->Profondeur(), e->Profondeur());
+}
+
+} // namespace
+
+#include "marques_arbre.h"
+#include "parseur.h"
+
+namespace {
+
+// The layout of a tree as text: class and metrics of every box, in order.
+std::string forme(TBoite* b) {
+  std::string s = std::string(b->NomClasse()) + " " + std::to_string(b->Largeur()) + " " +
+                  std::to_string(b->Hauteur()) + " " + std::to_string(b->Profondeur()) + "\n";
+  if (auto* c = conteneur(b))
+    for (TBoite* f : c->Filles()) s += forme(f);
+  return s;
+}
+
+TEST(Reconstruction, UnArgumentReconstruitCommeLArbreEntier) {
+  auto b = boitesDe("a+b*c");
+  Alo* nouvelle = ExpressionDeTexte("a+{[x]/[y+1]}*c", false);
+  TBoite* arg = ReconstruireArgument(b.get(), nouvelle, lireTexte("(1 0)"));
+  ASSERT_NE(arg, nullptr);
+  Mesurer(b.get());
+  auto entier = boitesDe("a+{[x]/[y+1]}*c");
+  EXPECT_EQ(forme(b.get()), forme(entier.get()));
+  EXPECT_EQ(b->ExpressionRepresentee(), nouvelle);
+  EXPECT_EQ(versTexte(arg->PositionNoeud()), "(1 0)");
+  EXPECT_EQ(ReconstruireArgument(b.get(), nouvelle, nullptr), nullptr);
+  EXPECT_THROW(ReconstruireArgument(b.get(), nouvelle, lireTexte("(7)")), erreur_gene);
+}
+
+TEST(MarquesArbre, CadreDuNoeudEdite) {
+  auto b = boitesDe("a+b", 18, true);
+  Lieu etiquette = NoeudDessine(b.get(), nullptr);
+  EXPECT_STREQ(etiquette.boite->NomClasse(), "TBoiteChaineNoeud");
+  Marque m = MarqueEditionNoeud(b.get(), nullptr);
+  ArbreBoites garde(m.boite);
+  EXPECT_EQ(m.x, etiquette.x - 2);
+  EXPECT_EQ(m.y, etiquette.y - 2);
+  EXPECT_EQ(m.boite->Largeur(), etiquette.boite->Largeur() + 4);
+  EXPECT_EQ(m.boite->Hauteur(), etiquette.boite->Hauteur() + 2);
+  EXPECT_EQ(m.boite->Profondeur(), etiquette.boite->Profondeur() + 4);
+  Marque p = MarqueInsertionParent(b.get(), lireTexte("(1)"), TBoiteInsertionParent::Place::centre);
+  ArbreBoites gardeP(p.boite);
+  Lieu feuille = NoeudDessine(b.get(), lireTexte("(1)"));
+  EXPECT_EQ(p.y + p.boite->HauteurTotale() + 6, feuille.y);
+  EXPECT_EQ(p.boite->Largeur(), feuille.boite->Largeur());
 }
 
 } // namespace
