@@ -10,6 +10,8 @@
 #include "imprimeur.h"
 #include "liste.h"
 #include "objet.h"
+#include "operateurs.h"
+#include "symbole.h"
 #include "symboles_noyau.h"
 #include "symboles_predefinis.h"
 #include "texte_mixte_boites.h"
@@ -29,6 +31,13 @@ constexpr int reductionTitres = 8;
 bool estTexte(Alo* e) { return estNoeud(e) && e->Operateur() == op::TexteAlg; }
 std::string texteDeNoeud(Alo* e) { return e == nullptr ? std::string() : TexteAffichage(e); }
 
+// The base kind of a step's marks: 1 without automatic checking, 3 for
+// relations (equations), else 2.
+int sorteDeBase(Alo* premiere) {
+  if (!reglagesEquivalence.automatique) return 1;
+  return descripteurDe(premiere).resultatBooleen ? 3 : 2;
+}
+
 TBoite* construireEtape(Alo* e, const ContexteConstruction& c) {
   std::vector<int> expressions;
   for (int i = 0; i < NbArgs(e); ++i)
@@ -41,6 +50,7 @@ TBoite* construireEtape(Alo* e, const ContexteConstruction& c) {
     return ConstruireBoite(Argument(e, k), ck);
   };
   if (expressions.size() <= 1) {
+    // a row around the expression's box marks the step (`BoitesEtapes`)
     auto* rangee = new TBoitesFilees(c.taille, c.couleur);
     pour(rangee, e, c);
     int k = expressions.empty() ? 0 : expressions[0];
@@ -48,21 +58,51 @@ TBoite* construireEtape(Alo* e, const ContexteConstruction& c) {
     rangee->EntreePosition(k, {0});
     return rangee;
   }
-  // each further expression under the previous one, joined by its mark
   std::string transition = NbArgs(e) > 1 && estTexte(Argument(e, 1)) ? texteDeNoeud(Argument(e, 1)) : "";
+  Alo* type = NbArgs(e) > 3 && estTexte(Argument(e, 3)) ? symbole(texteDeNoeud(Argument(e, 3))) : nullptr;
+  Alo* premiere = Argument(e, expressions[0]);
+  int base = sorteDeBase(premiere);
+  auto verdict = [&](size_t j) {
+    return verdictEquivalence(type, premiere, Argument(e, expressions[j]), base);
+  };
+  auto commentaire = [&](size_t j) {
+    return new TBoiteChaineCommentaireTransition(j == 1 ? transition : "", c.couleur,
+                                                 c.taille - reductionTitres, static_cast<int>(j), e);
+  };
+  if (expressions.size() == 2) {
+    auto* colonne = new TBoitesEmpilees(c.taille, c.couleur, 2);
+    pour(colonne, e, c);
+    auto* lien = new TBoitesFilees(c.taille, c.couleur);
+    lien->AjouterFille(commentaire(1));
+    lien->AjouterFille(new TBoiteDessinEquivalenceSimple(c.taille, verdict(1)));
+    colonne->AjouterFille(construireK(expressions[0]));
+    colonne->AjouterFille(lien);
+    colonne->AjouterFille(construireK(expressions[1]));
+    colonne->EntreePosition(expressions[0], {0});
+    colonne->EntreePosition(expressions[1], {2});
+    return colonne;
+  }
+  // one expression above a row of columns, each with its mark
   auto* colonne = new TBoitesEmpilees(c.taille, c.couleur, 0);
   pour(colonne, e, c);
-  for (size_t j = 0; j < expressions.size(); ++j) {
-    if (j > 0) {
-      auto* lien = new TBoitesFilees(c.taille, c.couleur);
-      lien->AjouterFille(new TBoiteChaineCommentaireTransition(
-          transition, c.couleur, c.taille - reductionTitres, static_cast<int>(j), e));
-      lien->AjouterFille(pour(new TBoiteDessinEquivalenceSimple(c.taille, c.couleur, 1), e, c));
-      colonne->AjouterFille(lien);
-    }
-    colonne->AjouterFille(construireK(expressions[j]));
-    colonne->EntreePosition(expressions[j], {colonne->NbFilles() - 1});
+  colonne->AjouterFille(construireK(expressions[0]));
+  colonne->EntreePosition(expressions[0], {0});
+  auto* suite = new TBoitesFilees(c.taille, c.couleur);
+  using Place = TBoiteDessinEquivalenceEmbranchement::Place;
+  for (size_t j = 1; j < expressions.size(); ++j) {
+    Verdict v = verdict(j);
+    Place place = j == 1 ? Place::debut : j + 1 == expressions.size() ? Place::fin : Place::intermediaire;
+    auto* branche = new TBoitesEmpilees(c.taille, c.couleur, 0);
+    branche->AjouterFille(new TBoiteDessinEquivalenceEmbranchement(c.taille, v, place));
+    auto* lien = new TBoitesFilees(c.taille, c.couleur);
+    lien->AjouterFille(commentaire(j));
+    lien->AjouterFille(new TBoiteDessinBasEquivalence(c.taille, v));
+    branche->AjouterFille(lien);
+    branche->AjouterFille(construireK(expressions[j]));
+    suite->AjouterFille(branche);
+    colonne->EntreePosition(expressions[j], {1, static_cast<int>(j) - 1, 2});
   }
+  colonne->AjouterFille(suite);
   return colonne;
 }
 

@@ -71,3 +71,55 @@ TEST(DocumentsBoites, ProblemeDeDeuxSections) {
 }
 
 } // namespace
+
+#include "equivalence_marques.h"
+#include "liste.h"
+#include "nombres.h"
+#include "operateurs.h"
+#include "symboles_noyau.h"
+
+namespace {
+
+Alo* etape(std::initializer_list<const char*> textes) {
+  Alo* args = nullptr;
+  for (const char* t : textes) args = ajouterEnFin(args, ExpressionDeTexte(t, false));
+  return CreerExpressionTelleQuelle(op::etape, nullptr, args);
+}
+
+TEST(DocumentsBoites, VerdictsDesMarquesDEquivalence) {
+  reglagesEquivalence.automatique = true;
+  struct Cas {
+    const char *a, *b;
+    int sorte;
+  };
+  for (Cas c : {Cas{"2x+1=5", "2x=4", 3}, Cas{"2x+1=5", "x=3", 7}, Cas{"2x+1=5", "x+?=2", 5},
+                Cas{"2(x+1)", "2x+2", 2}}) {
+    Alo* a = ExpressionDeTexte(c.a, false);
+    int base = descripteurDe(a).resultatBooleen ? 3 : 2;
+    EXPECT_EQ(verdictEquivalence(nullptr, a, ExpressionDeTexte(c.b, false), base).sorte, c.sorte) << c.b;
+  }
+  reglagesEquivalence.automatique = false;
+  EXPECT_EQ(
+      verdictEquivalence(nullptr, ExpressionDeTexte("x=1", false), ExpressionDeTexte("x=2", false), 3).sorte,
+      1);
+}
+
+TEST(DocumentsBoites, EtapesDeDeuxEtDeTroisExpressions) {
+  for (auto textes : {std::initializer_list<const char*>{"2x+1=5", "2x=4"},
+                      std::initializer_list<const char*>{"2x+1=5", "2x=4", "x=2"}}) {
+    Alo* e = etape(textes);
+    ArbreBoites b(ConstruireBoiteExpression(e, 18, false));
+    Mesurer(b.get());
+    std::vector<TBoite*> etapes;
+    b->BoitesEtapes(etapes);
+    ASSERT_EQ(etapes.size(), 1u);
+    EXPECT_EQ(etapes[0], b.get());
+    for (int k = 0; k < static_cast<int>(textes.size()); ++k) {
+      Alo* p = liste1(entier(k));
+      EXPECT_EQ(b->BoitePosition(p)->ExpressionRepresentee(), Argument(e, k)) << k;
+    }
+    EXPECT_FALSE(Peindre(b.get()).isNull());
+  }
+}
+
+} // namespace
