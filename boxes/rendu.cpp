@@ -13,7 +13,8 @@ QImage Peindre(TBoite* racine, int marge, int echelle) {
   if (echelle < 1) echelle = 1;
   long long largeur = (static_cast<long long>(racine->Largeur()) + 2 * marge) * echelle;
   long long hauteur = (static_cast<long long>(racine->HauteurTotale()) + 2 * marge) * echelle;
-  if (largeur > coteMaxImage || hauteur > coteMaxImage || largeur <= 0 || hauteur <= 0)
+  if (largeur > coteMaxImage || hauteur > coteMaxImage || largeur * hauteur > pixelsMaxImage ||
+      largeur <= 0 || hauteur <= 0)
     erreur(texteDe("ImageTropGrande") + " : " + std::to_string(largeur) + " x " + std::to_string(hauteur));
   QImage image(static_cast<int>(largeur), static_cast<int>(hauteur), QImage::Format_RGB32);
   if (image.isNull())

@@ -9,6 +9,8 @@
 // The largest picture side painted, in device pixels; larger pictures are
 // refused with the localised text "ImageTropGrande".
 constexpr int coteMaxImage = 16000;
+// and the largest number of pixels (160 MB of picture).
+constexpr long long pixelsMaxImage = 40'000'000;
 
 // Runs `Actualiser` on the root (colours and metrics).
 void Mesurer(TBoite* racine);

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "arbre.h"
+#include "boutons.h"
 #include "chaine.h"
 #include "fraction.h"
 #include "outils_boites.h"
+#include "parentheses.h"
 #include "signes.h"
 
 namespace {
