@@ -51,6 +51,10 @@ struct Marque {
 
 constexpr int tailleParDefaut = 18;
 
+struct RectangleBoite {
+  int gauche, haut, droite, bas;
+};
+
 class TBoite : public ExpNonEnt {
 public:
   // A leaf of width 5, height 3, depth 2 unless given.
@@ -119,6 +123,16 @@ public:
   int Profondeur() const { return dessin_.profondeur; }
   int HauteurTotale() const { return dessin_.hauteur + dessin_.profondeur; }
 
+  // The rectangles of the box painted at (x, y), as (left, top, right,
+  // bottom): exact; enlarged by 1 on the top left and 10 on the bottom
+  // right (what a repaint must cover, marks included); and the band of a
+  // step (1 pixel lower, 3 shorter).
+  RectangleBoite RectangleExact(int x, int y) const { return {x, y, x + Largeur(), y + Hauteur()}; }
+  RectangleBoite RectangleAgrandi(int x, int y) const {
+    return {x - 1, y - 1, x + Largeur() + 10, y + Hauteur() + 10};
+  }
+  RectangleBoite BandeEtape(int x, int y) const { return {x, y + 1, x + Largeur(), y + Hauteur() - 3}; }
+
   int Taille() const { return dessin_.taille; }
   Couleur CouleurBoite() const { return dessin_.couleur; }
   // The colour the box was built with: a transient mark given at
@@ -182,7 +196,8 @@ void LibererBoites(TBoite* racine);
 // The number of boxes alive (shown by the memory counters).
 int nombreBoites();
 
-// The box operator and the symbols of the layer names; called once at
-// start-up after the kernel, before any box is made (needs a
-// QGuiApplication for the fonts).
+// The box operator, the fonts of the text settings and the letter metrics;
+// called once at start-up after the kernel, before any box is made (needs a
+// QGuiApplication for the fonts), and again after the fonts change (the
+// glyph cache is emptied).
 void preparerBoites();
