@@ -50,9 +50,6 @@ Alo* TBoite::PositionNoeud() const {
 }
 
 namespace {
-bool estMarqueFinale(Alo* tete) {
-  return tete == sym::devant || tete == sym::derriere || tete == sym::dedans || tete == sym::operateur;
-}
 [[noreturn]] void positionFinie() { erreur("la boite ne devrait pas etre vide ou la position finie"); }
 } // namespace
 
@@ -97,7 +94,6 @@ Lieu TBoite::Atteindre(Alo* position, int x, int y) {
   if (t == nullptr || t == sym::operateur || t == sym::devant || t == sym::dedans) return {this, x, y};
   if (t == sym::derriere) return {this, x + Largeur(), y};
   if (estEntier(t) || estListe(t)) positionFinie();
-  (void)estMarqueFinale;
   return {this, x, y};
 }
 

@@ -61,11 +61,15 @@ void ToileQt::arc(int x1, int y1, int x2, int y2, int debut, int etendue) {
 
 void ToileQt::texte(int x, int y, const std::string& texte1252, const Police& police, Couleur couleur) {
   if (couleur.aucune) return;
-  p_.save();
-  p_.setFont(fontePour(police));
+  // fonts are shared by the font cache: comparing addresses is enough
+  const QFont& f = fontePour(police);
+  if (&f != derniereFonte_) {
+    p_.setFont(f);
+    derniereFonte_ = &f;
+  }
   p_.setPen(versQColor(couleur));
   p_.drawText(QPoint(x, y), versQString(texte1252));
-  p_.restore();
+  appliquerStylo();
 }
 
 void ToileQt::image(int x, int y, const QImage& image, int sx, int sy, int largeur, int hauteur) {

@@ -29,6 +29,7 @@ private:
   QPainter& p_;
   Couleur couleur_ = couleurs::encre;
   int epaisseur_ = 1;
+  const QFont* derniereFonte_ = nullptr;
 };
 
 QColor versQColor(Couleur c);

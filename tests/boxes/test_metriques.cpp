@@ -192,3 +192,22 @@ TEST(Metriques, ProduitNeMontreLeSigneQueLaOuIlEstEcrit) {
 }
 
 } // namespace
+
+#include "arbres.h"
+#include "liste.h"
+#include "parseur.h"
+#include "symboles_noyau.h"
+
+namespace {
+
+TEST(Metriques, UnArbreDansUneFractionEstDessineEnNotationUsuelle) {
+  Alo* somme = EnToutArbre(ExpressionDeTexte("a+b", false));
+  ArbreBoites seule(ConstruireBoiteExpression(somme, 18, false));
+  EXPECT_STREQ(seule->NomClasse(), "TBoitesRacineEtSousArbres");
+  Alo* f = CreerExpressionTelleQuelle(op::diviser, nullptr, liste2(somme, ExpressionDeTexte("c", false)));
+  ArbreBoites b(ConstruireBoiteExpression(f, 18, false));
+  Mesurer(b.get());
+  EXPECT_STREQ(fille(b.get(), 0)->NomClasse(), "TBoitesNoeud2D");
+}
+
+} // namespace
