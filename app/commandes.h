@@ -94,3 +94,10 @@ int commandeSheet(const Arguments& arguments);
 // and connectives also in part), the bindings, a tab and the position.
 // Arguments are matched in order unless --commut is given.
 int commandeMatch(const Arguments& arguments);
+
+// Editing (commandes_edition.cpp).
+// edit [--tree] TEXT STEP...: TEXT read in editing mode ("|" the cursor),
+// each step applied in order, one JSON line after each: the step, whether
+// it was refused, the text with the cursor, the tree, the cursor, the
+// selection and the message shown.
+int commandeEdit(const Arguments& arguments);

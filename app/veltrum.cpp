@@ -48,6 +48,14 @@ const Commande commandes[] = {
      "        EnArbreDeMonomes TEXT\n"
      "      A refused operation shows its message on standard error and exits with status 1.",
      commandeTree},
+    {"edit", "[--tree] TEXT STEP...",
+     "editing steps applied in order to TEXT (linear text, \"|\" the cursor), one JSON line after\n"
+     "      each: step, refused, text, tree, cursor, selection, message. --tree edits the full tree.\n"
+     "      Steps: ins:TEMPLATE del bs del-stayed del-free collage clear right left next prev home\n"
+     "      end up down select:POS add-select:POS click-pos:POS cut copy paste undo redo key:NAME\n"
+     "      (e.g. key:Ctrl+Right, key:Backspace, key:/); a step may end with @texte, @structure\n"
+     "      or @Fort",
+     commandeEdit},
     {"sheet", "list FILE | csv FILE [OUT] | save IN OUT | verify FILE | preview [--level N] FILE",
      "an exercise sheet: its rows, its CSV export, the sheet written again, its verification\n"
      "      report (exit status 3 when it finds faults) or its preview as the pupil sees it, with\n"
