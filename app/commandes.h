@@ -101,3 +101,11 @@ int commandeMatch(const Arguments& arguments);
 // it was refused, the text with the cursor, the tree, the cursor, the
 // selection and the message shown.
 int commandeEdit(const Arguments& arguments);
+// The box engine (commandes_boites.cpp); they need a QGuiApplication.
+// boxes [--tree] [--size N] TEXT: the measured box tree as one JSON object.
+int commandeBoxes(const Arguments& arguments);
+// render [--tree] [--size N] [--cursor POS] [--selection POS] [--scale K]
+// TEXT OUT.png, or render --sheet FILE --item N OUT.png: the picture.
+int commandeRender(const Arguments& arguments);
+// hit [--tree] TEXT X Y: what the mouse finds at that pixel of the root.
+int commandeHit(const Arguments& arguments);
