@@ -96,7 +96,7 @@ int commandeSheet(const Arguments& arguments);
 int commandeMatch(const Arguments& arguments);
 
 // Editing (commandes_edition.cpp).
-// edit [--tree] TEXT STEP...: TEXT read in editing mode ("|" the cursor),
+// edit [--tree] TEXT [--png OUT.png] STEP...: TEXT read in editing mode ("|" the cursor),
 // each step applied in order, one JSON line after each: the step, whether
 // it was refused, the text with the cursor, the tree, the cursor, the
 // selection and the message shown.

@@ -1,6 +1,8 @@
 // veltrum edit: editing steps applied one after another to one editor
 // state, each followed by one JSON line of what the editor shows.
 #include "arbre_texte.h"
+#include "edit2d.h"
+#include "rendu.h"
 #include "commandes.h"
 #include "erreurs.h"
 #include "etapes_edition.h"
@@ -31,14 +33,21 @@ int commandeEdit(const Arguments& arguments) {
   }
   if (i >= arguments.size()) return signalerUsage("edit needs a text");
   const std::string& texte = arguments[i++];
-  if (i < arguments.size() && arguments[i] == "--png") return signalerUsage("--png needs the box engine, not built yet");
+  std::string png;
+  if (i < arguments.size() && arguments[i] == "--png") {
+    if (i + 1 >= arguments.size()) return signalerUsage("--png needs a picture file");
+    png = arguments[i + 1];
+    i += 2;
+  }
   try {
     SessionEdition session = sessionDeTexte(texte, arbre);
+    TEdit2D editeur(session, tailleParDefaut);
     for (; i < arguments.size(); ++i) {
-      ResultatEtape r = appliquerEtape(session, arguments[i]);
+      ResultatEtape r = appliquerEtape(session, arguments[i], &editeur);
       if (!r.connue) return signalerUsage("unknown step: " + arguments[i]);
       ecrireSortie(ligneEtape(arguments[i], r, session));
     }
+    if (!png.empty()) EnregistrerPng(editeur.Image(), png);
   } catch (const erreur_gene& e) {
     ecrireErreur(e.message());
     return sortieEchec;

@@ -1,6 +1,7 @@
 #include "etapes_edition.h"
 
 #include "arbres.h"
+#include "edit2d.h"
 #include "erreurs.h"
 #include "expression.h"
 #include "positions.h"
@@ -81,8 +82,45 @@ bool appliquerTouche(SessionEdition& s, const std::string& nom, const Etape& eta
   return false;
 }
 
-bool executer(SessionEdition& s, const Etape& e, bool& connue) {
+// "X,Y,..." as `n` whole numbers.
+bool lireEntiers(const std::string& t, size_t n, std::vector<int>& v) {
+  v.clear();
+  size_t debut = 0;
+  while (debut <= t.size()) {
+    size_t fin = t.find(',', debut);
+    std::string morceau = t.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
+    if (morceau.empty() || morceau.find_first_not_of("-0123456789") != std::string::npos) return false;
+    v.push_back(std::stoi(morceau));
+    if (fin == std::string::npos) break;
+    debut = fin + 1;
+  }
+  return v.size() == n;
+}
+
+bool geste(TEdit2D* editeur, const Etape& e) {
   const std::string& n = e.nom;
+  std::vector<int> v;
+  bool deuxPoints = n == "drag" || n == "drag-copy";
+  if (editeur == nullptr || !lireEntiers(e.argument, deuxPoints ? 4 : 2, v)) return false;
+  editeur->Montrer();
+  if (n == "hover") {
+    editeur->SourisDeplacee(v[0], v[1], false);
+    return true;
+  }
+  bool ctrl = n == "drag-copy";
+  editeur->SourisEnfoncee(v[0], v[1], false);
+  if (deuxPoints) {
+    editeur->SourisDeplacee(v[2], v[3], ctrl);
+    editeur->SourisRelachee(v[2], v[3], ctrl);
+    return true;
+  }
+  editeur->SourisRelachee(v[0], v[1], false);
+  return true;
+}
+
+bool executer(SessionEdition& s, const Etape& e, bool& connue, TEdit2D* editeur) {
+  const std::string& n = e.nom;
+  if (n == "click" || n == "drag" || n == "drag-copy" || n == "hover") return geste(editeur, e);
   if (n == "ins") return s.inserer(e.argument, modeDe(e, ModeEdition::texte));
   if (n == "del") return s.effacer(SorteEffacement::suppr, modeDe(e, ModeEdition::structure));
   if (n == "bs") return s.effacer(SorteEffacement::retour, modeDe(e, ModeEdition::structure));
@@ -121,11 +159,12 @@ bool executer(SessionEdition& s, const Etape& e, bool& connue) {
 
 } // namespace
 
-ResultatEtape appliquerEtape(SessionEdition& session, const std::string& texte) {
+ResultatEtape appliquerEtape(SessionEdition& session, const std::string& texte, TEdit2D* editeur) {
   ResultatEtape r;
   Etape e = lireEtape(texte);
-  r.refusee = !executer(session, e, r.connue);
+  r.refusee = !executer(session, e, r.connue, editeur);
   if (r.refusee) r.message = session.message();
+  if (editeur != nullptr) editeur->Montrer();
   return r;
 }
 

@@ -6,6 +6,9 @@
 //   select:POS  add-select:POS  click-pos:POS
 //   cut copy paste undo redo
 //   key:NAME                       (a key of the key table, see touches.h)
+//   click:X,Y  drag:X1,Y1,X2,Y2  drag-copy:X1,Y1,X2,Y2  hover:X,Y
+//                                  (mouse gestures in pixels of the editor's
+//                                  picture; they need an editor)
 // A step may end with "@texte", "@structure" or "@Fort" to give the mode.
 #pragma once
 
@@ -13,13 +16,17 @@
 
 #include "session_edition.h"
 
+class TEdit2D;
+
 struct ResultatEtape {
   bool connue = true;   // false for a step the language does not have
   bool refusee = false;
   std::string message;  // empty when none is shown
 };
 
-ResultatEtape appliquerEtape(SessionEdition& session, const std::string& etape);
+// `editeur` shows the session (null when there is none: mouse steps are
+// then refused); it is shown again after every step.
+ResultatEtape appliquerEtape(SessionEdition& session, const std::string& etape, TEdit2D* editeur = nullptr);
 
 // The editor's text: the expression in stored form with the cursor mark.
 std::string texteAvecCurseur(const SessionEdition& session);

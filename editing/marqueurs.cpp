@@ -126,6 +126,8 @@ SelectionExtraite ExtraireSelection(Alo* e) {
       if (r.selection == sym::rien) return {moins, nullptr};
       return {moins, liste1(multiOperateur(cons(entier(0), r.selection)))};
     }
+    // a negative integer carries the path to its digits, from its sign
+    if (estEntier(a) && valeurEntiere(a) < 0 && estListe(info) && info != nullptr) return {a, info};
     if (estEntier(info)) return {a, liste1(info)};
     if (estListe(info) && info != nullptr) return {a, liste1(cons(sym::m, info))};
     // a selection marked inside stays found: the outer one wins

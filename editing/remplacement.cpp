@@ -89,9 +89,9 @@ Alo* produitSansMoinsEnTete(std::vector<Element>& liste, bool dev) {
   return selectionne ? MarquerSelection(sym::partie, moins) : moins;
 }
 
-Alo* construireNaire(Alo* e, std::vector<Element>& liste) {
+Alo* construireNaire(Alo* e, std::vector<Element>& liste, bool marquer) {
   Alo* o = e->Operateur();
-  if (liste.empty()) return MarquerCurseur(sym::dedans, expInterrogation());
+  if (liste.empty()) return marquer ? MarquerCurseur(sym::dedans, expInterrogation()) : expInterrogation();
   std::vector<Alo*> args;
   for (const Element& el : liste) args.push_back(el.x);
   if (o == op::nat) return CreerExpression(op::nat, nullptr, versListe(args), false);
@@ -123,7 +123,7 @@ Alo* RempOuInsIciNaire(Alo* e, Alo* p, Alo* a, bool marquer, bool fusion, bool i
     S.clear();
   }
   auto choisi = [&S](int i) { return std::find(S.begin(), S.end(), i) != S.end(); };
-  if (a == nullptr && !S.empty()) {
+  if (a == nullptr && marquer && !S.empty()) {
     // the cursor goes where the deleted part stood: after the last argument
     // kept before it, else before the first one kept after it
     int dernierChoisi = S.back(), k = -1;
@@ -168,7 +168,7 @@ Alo* RempOuInsIciNaire(Alo* e, Alo* p, Alo* a, bool marquer, bool fusion, bool i
   }
   for (const Element& el : apres) liste.push_back(el);
   if (!liste.empty()) liste[0].signe = false;
-  return construireNaire(e, liste);
+  return construireNaire(e, liste, marquer);
 }
 
 namespace {
@@ -177,7 +177,8 @@ Alo* rempOuInsIci(Alo* e, Alo* p, Alo* a, bool marquer, bool fusion) {
   bool naire = estNaire(e) && !(e->Operateur() == op::OpErr && e->Dev());
   if (naire) return RempOuInsIciNaire(e, p, a, marquer, fusion, false);
   int i = indiceDe(tete(p));
-  Alo* x = a == nullptr ? MarquerCurseur(sym::dedans, expInterrogation()) : marquer ? MarquerSelection(sym::tout, a) : a;
+  Alo* trou = marquer ? MarquerCurseur(sym::dedans, expInterrogation()) : expInterrogation();
+  Alo* x = a == nullptr ? trou : marquer ? MarquerSelection(sym::tout, a) : a;
   return RemplaceNthArg(e, i, x);
 }
 
@@ -203,7 +204,7 @@ Alo* remplaceDansEntier(Alo* marqueur, Alo* p, Alo* a, bool marquer, bool fusion
 
 Alo* remplace(Alo* e, Alo* p, Alo* a, bool marquer, bool fusion) {
   if (p == nullptr || (estListe(p) && tete(p) == sym::dedans && reste(p) == nullptr)) {
-    if (a == nullptr) return MarquerCurseur(sym::dedans, expInterrogation());
+    if (a == nullptr) return marquer ? MarquerCurseur(sym::dedans, expInterrogation()) : expInterrogation();
     return marquer ? MarquerSelection(sym::tout, a) : a;
   }
   if (!estListe(p)) erreurAvecValeur("remplace, position incorrecte", p);

@@ -91,6 +91,8 @@ bool SessionEdition::appliquerCommande(const Operation& operation) {
       curseur_ = r.curseur == nullptr ? sym::rien : r.curseur;
       selection_ = r.selection == nullptr ? sym::rien : r.selection;
     }
+    // a result the kernel could not build is refused rather than shown
+    if (expression_ == expErreur()) return false;
     if (!positionReelle(curseur_) && !positionReelle(selection_)) curseur_ = liste1(sym::derriere);
     normaliser();
     if (avecSelection && representation_ != Representation::toutArbre) etatSaisie_ = true;
@@ -251,6 +253,7 @@ bool SessionEdition::coller() {
       curseur_ = sym::rien;
       selection_ = r.selection;
     }
+    if (expression_ == expErreur()) return false;
     if (!positionReelle(curseur_) && !positionReelle(selection_)) curseur_ = liste1(sym::derriere);
     normaliser();
     memoriser();
@@ -289,4 +292,9 @@ void SessionEdition::fixer(Alo* expression, Alo* curseur, Alo* selection) {
   selection_ = selection;
   normaliser();
   memoriser();
+}
+
+void SessionEdition::fixerPositions(Alo* curseur, Alo* selection) {
+  curseur_ = curseur;
+  selection_ = selection;
 }

@@ -63,8 +63,15 @@ public:
   bool annuler();
   bool refaire();
 
-  // The document set directly (as after a drop or a tree edit); recorded.
+  // The document set directly (as after a drop or a tree edit), with the
+  // state recorded before and after.
   void fixer(Alo* expression, Alo* curseur, Alo* selection);
+  // The cursor and selection set by a mouse gesture: not a change of the
+  // document, so nothing is recorded. Positions must be valid.
+  void fixerPositions(Alo* curseur, Alo* selection);
+  // The state recorded in the undo memory, as a command does before and
+  // after a change.
+  void memoriserEtat() { memoriser(); }
 
 private:
   using Operation = std::function<ResultatCommande(Alo* e, Alo* p, bool avecSelection)>;

@@ -8,6 +8,7 @@
 
 #include "arbre_texte.h"
 #include "etapes_edition.h"
+#include "lecteur.h"
 #include "outils_test.h"
 
 // One case: the start text (with "|"), the steps separated by blanks (a

@@ -1,0 +1,272 @@
+#include "edit2d.h"
+
+#include <cstdlib>
+
+#include "arbres.h"
+#include "boite.h"
+#include "boites.h"
+#include "calques.h"
+#include "chaine.h"
+#include "construction.h"
+#include "erreurs.h"
+#include "expression.h"
+#include "imprimeur.h"
+#include "insertion.h"
+#include "liste.h"
+#include "marqueurs.h"
+#include "positions.h"
+#include "remplacement.h"
+#include "rendu.h"
+#include "symboles_predefinis.h"
+
+namespace {
+
+bool reelle(Alo* p) { return p != sym::rien; }
+
+// The position without its final side mark or sign: the node it names.
+Alo* sansMarqueFinale(Alo* p) {
+  if (!estListe(p) || p == nullptr) return p;
+  std::vector<Alo*> v = versVecteur(p);
+  if (estMarqueDeCote(v.back())) v.pop_back();
+  return versListe(v);
+}
+
+Alo* avecFin(Alo* p, Alo* fin) {
+  std::vector<Alo*> v = versVecteur(p);
+  v.back() = fin;
+  return versListe(v);
+}
+
+bool dedansOuEgal(Alo* point, Alo* selection) {
+  if (!reelle(point) || !reelle(selection)) return false;
+  Alo* r = comparePositions(point, selection);
+  return r == sym::contenu || r == sym::egal;
+}
+
+} // namespace
+
+int epaisseurTraitPour(int taille) { return taille < 25 ? 1 : taille > 40 ? 3 : 2; }
+
+TEdit2D::TEdit2D(SessionEdition& session, int taille)
+    : session_(session), taille_(taille), curseurPrecedent_(sym::rien), ancre_(sym::rien), point_(sym::rien),
+      baseSelection_(sym::rien) {
+  Montrer();
+}
+
+TEdit2D::~TEdit2D() { LibererBoites(calques_); }
+
+void TEdit2D::ReconstruireBoites() {
+  LibererBoites(calques_);
+  calques_ = nullptr;
+  expression_ = nullptr;
+  bool arbre = session_.representation() == Representation::toutArbre;
+  expression_ = ConstruireBoiteExpression(session_.expression(), taille_, arbre);
+  calques_ = Superposer(expression_);
+  expressionMontree_ = session_.expression();
+}
+
+void TEdit2D::Montrer() {
+  if (calques_ == nullptr || session_.expression() != expressionMontree_) ReconstruireBoites();
+  Mesurer(calques_);
+  PoserSelection(calques_, expression_, session_.selection());
+  Alo* c = session_.curseur();
+  if (reelle(c)) {
+    try {
+      PoserCurseur(calques_, expression_, c);
+    } catch (const erreur_gene&) {
+      // a cursor among digits the boxes do not split: shown at the number
+      PoserCurseur(calques_, expression_, RemonterCurseur(c, session_.expression()));
+    }
+  }
+  Mesurer(calques_);
+  image_ = Peindre(calques_, margeEditeur, 1);
+}
+
+TEdit2D::Point TEdit2D::PointSous(int x, int y) {
+  Point p{sym::rien, sym::rien};
+  Alo* e = session_.expression();
+  Alo* pos = expression_->PositionProche(x - margeEditeur, y - margeEditeur);
+  if (!reelle(pos) || !est_position_normale(pos, e)) return p;
+  Alo* fin = estListe(pos) && pos != nullptr ? dernierElement(pos) : nullptr;
+  if (fin == sym::operateur) {
+    p.noeud = pos;
+    p.curseur = avecFin(pos, sym::devant);
+    return p;
+  }
+  p.noeud = sansMarqueFinale(pos);
+  if (estMarqueDeCote(fin))
+    p.curseur = pos;
+  else
+    p.curseur = concatener(pos, liste1(ExpressionEnPosition(pos, e) == expInterrogation() ? sym::dedans : sym::derriere));
+  if (!est_position_normale(p.curseur, e)) p.curseur = sym::rien;
+  return p;
+}
+
+void TEdit2D::SourisEnfoncee(int x, int y, bool ctrl) {
+  try {
+    Alo* e = session_.expression();
+    curseurPrecedent_ = session_.curseur();
+    xEnfonce_ = x;
+    yEnfonce_ = y;
+    enfonce_ = true;
+    Point p = PointSous(x, y);
+    Alo* selection = session_.selection();
+    if (dedansOuEgal(p.noeud, selection) && ExpressionEnPosition(selection, e) != expInterrogation()) {
+      glisser_ = true;
+      return;
+    }
+    if (ctrl) {
+      if (!reelle(baseSelection_)) baseSelection_ = selection;
+    } else {
+      baseSelection_ = sym::rien;
+      session_.fixerPositions(session_.curseur(), sym::rien);
+    }
+    if (!reelle(p.noeud) || !reelle(p.curseur)) return;
+    if (etatMouseMove_ == 1) erreur("EtatMouseMove=SelectionEnConstruction dans MouseDown");
+    selectionEnCours_ = true;
+    point_ = ancre_ = p.noeud;
+    if (ctrl) {
+      Alo* s = CorrigerSelection(pppe(baseSelection_, CorrigerSelection(pppeConnexe(ancre_, point_, e), e), e), e);
+      s = CurseurPasMoinsSeul(s, e);
+      if (reelle(s)) {
+        session_.fixerPositions(PositionDeBoutDeSelection(e, s, sym::droite), s);
+        etatMouseMove_ = 1;
+      }
+    } else {
+      session_.fixerPositions(DescendreCurseur(p.curseur, e), sym::rien);
+    }
+    Montrer();
+  } catch (const erreur_gene&) {
+    razApresPlantage("MouseDown");
+  }
+}
+
+void TEdit2D::SourisDeplacee(int x, int y, bool ctrl) {
+  try {
+    if (!enfonce_) return; // a hover: no tree-edit marks in usual notation
+    Alo* e = session_.expression();
+    Point p = PointSous(x, y);
+    if (!reelle(p.noeud)) return;
+    if (std::abs(x - xEnfonce_) <= zoneMorte && std::abs(y - yEnfonce_) <= zoneMorte) {
+      if (selectionEnCours_) ancre_ = p.noeud;
+      return;
+    }
+    if (glisser_) {
+      // the cursor shows where the drop will go
+      copie_ = ctrl;
+      if (reelle(p.curseur)) session_.fixerPositions(p.curseur, session_.selection());
+    } else if (selectionEnCours_) {
+      point_ = p.noeud;
+      Alo* s = CorrigerSelection(pppe(baseSelection_, CorrigerSelection(pppeConnexe(ancre_, point_, e), e), e), e);
+      s = CurseurPasMoinsSeul(s, e);
+      if (reelle(s)) {
+        session_.fixerPositions(PositionDeBoutDeSelection(e, s, sym::droite), s);
+        etatMouseMove_ = 1;
+      }
+    }
+    Montrer();
+  } catch (const erreur_gene&) {
+    razApresPlantage("MouseMove");
+  }
+}
+
+std::string TEdit2D::SourisRelachee(int x, int y, bool ctrl) {
+  std::string resultat = "placerCurseur";
+  try {
+    enfonce_ = false;
+    Alo* e = session_.expression();
+    if (etatMouseMove_ == 1) {
+      baseSelection_ = session_.selection();
+      etatMouseMove_ = 0;
+      resultat = "selection";
+    } else if (glisser_) {
+      Point p = PointSous(x, y);
+      if (dedansOuEgal(p.noeud, session_.selection())) {
+        // released on itself: only the cursor moves
+        session_.fixerPositions(reelle(p.curseur) ? DescendreCurseur(p.curseur, e) : session_.curseur(), sym::rien);
+        baseSelection_ = sym::rien;
+      } else {
+        resultat = Deposer(ctrl);
+      }
+    } else {
+      baseSelection_ = session_.selection();
+    }
+    selectionEnCours_ = glisser_ = copie_ = false;
+    Alo* c = session_.curseur();
+    if (reelle(c)) session_.fixerPositions(DescendreCurseur(c, session_.expression()), session_.selection());
+    curseurPrecedent_ = sym::rien;
+    Montrer();
+  } catch (const erreur_gene&) {
+    razApresPlantage("MouseUp");
+  }
+  return resultat;
+}
+
+std::string TEdit2D::Deposer(bool ctrl) {
+  Alo* e = session_.expression();
+  Alo* source = session_.selection();
+  Alo* cible = reelle(session_.curseur()) ? DescendreCurseur(session_.curseur(), e) : sym::rien;
+  auto refus = [&] {
+    session_.fixerPositions(reelle(cible) ? cible : session_.curseur(), sym::rien);
+    baseSelection_ = sym::rien;
+    return std::string("placerCurseur");
+  };
+  if (!reelle(source) || !reelle(cible)) return refus();
+  Alo* r = comparePositions(sansMarqueFinale(cible), source);
+  if (r == sym::disjoint || r == sym::contient) {
+    Alo* voisine = PositionVoisine(cible, e);
+    if (reelle(voisine)) {
+      Alo* r2 = comparePositions(sansMarqueFinale(voisine), source);
+      if ((r == sym::contient && r2 == sym::disjoint) || (r == sym::disjoint && r2 == sym::contenu)) {
+        cible = voisine;
+        r = r2;
+      }
+    }
+  }
+  if (r != sym::disjoint && r != sym::contient) return refus();
+  bool copie = ctrl;
+  Alo* f = MarquerDev(ExpressionEnPosition(source, e), false);
+  Alo* commun = OperateurCommunCommutable(e, cible, source);
+  Alo* base = e;
+  if (!copie) {
+    // the target carried by a cursor marker while the source goes
+    Alo* marque = remplace(PlacerCurseur(cible, e), source, nullptr, false, true);
+    cible = PositionCurseur(marque);
+    base = SansMarqueurCurseur(marque);
+    if (!reelle(cible)) return refus();
+    cible = DescendreCurseur(cible, base);
+  }
+  Alo* nouvelle = nullptr;
+  Alo* selection = sym::rien;
+  Alo* curseur = sym::rien;
+  if (DansNombre(cible, base)) {
+    ResultatCommande t = insertExp1(base, cible, ExpToStr(f), false);
+    nouvelle = t.expression;
+    curseur = t.curseur;
+  } else {
+    ResultatEdition ins = InsererOperateur(base, cible, f, commun, e);
+    if (ins.expression == nullptr) return refus();
+    nouvelle = ins.expression;
+    selection = ins.selection;
+    curseur = reelle(selection) ? PositionDeBoutDeSelection(nouvelle, selection, sym::droite) : liste1(sym::derriere);
+  }
+  session_.fixer(nouvelle, DescendreCurseur(curseur, nouvelle), selection);
+  baseSelection_ = selection;
+  return "Deposer";
+}
+
+void TEdit2D::RazEtatTransitoire() {
+  enfonce_ = selectionEnCours_ = glisser_ = copie_ = false;
+  ancre_ = point_ = baseSelection_ = sym::rien;
+  etatMouseMove_ = 0;
+  session_.fixerPositions(session_.curseur(), sym::rien);
+}
+
+void TEdit2D::razApresPlantage(const std::string&) {
+  RazEtatTransitoire();
+  try {
+    ReconstruireBoites();
+    Montrer();
+  } catch (const erreur_gene&) {
+  }
+}

@@ -1,0 +1,74 @@
+// The 2D editor of one step: its box tree, its layers (selection, cursor)
+// and the picture they paint, and the mouse gestures on that picture
+// (click, press-and-drag to select, Ctrl to extend, drag and drop as a move
+// or, with Ctrl, as a copy). The document, cursor and selection are the
+// editor session's (session_edition.h); the editor shows them.
+//
+// The picture is the whole expression with a margin of `margeEditeur`
+// pixels on every side; mouse points are pixels of that picture.
+#pragma once
+
+#include <QImage>
+#include <string>
+
+#include "alo.h"
+#include "session_edition.h"
+
+class TBoite;
+class TBoitesSuperposees;
+
+constexpr int margeEditeur = 12;
+// Within this distance of the point pressed, a move selects nothing.
+constexpr int zoneMorte = 2;
+
+// The pen width of every canvas at a default font size.
+int epaisseurTraitPour(int taille);
+
+class TEdit2D {
+public:
+  TEdit2D(SessionEdition& session, int taille);
+  ~TEdit2D();
+  TEdit2D(const TEdit2D&) = delete;
+  TEdit2D& operator=(const TEdit2D&) = delete;
+
+  // Rebuilds the box tree when the document changed, then the layers and
+  // the picture.
+  void Montrer();
+  const QImage& Image() const { return image_; }
+  TBoite* RacineExpression() const { return expression_; }
+
+  // The mouse, in pixels of the picture. A gesture ends with one of the
+  // results "selection", "placerCurseur", "Deposer".
+  void SourisEnfoncee(int x, int y, bool ctrl);
+  void SourisDeplacee(int x, int y, bool ctrl);
+  std::string SourisRelachee(int x, int y, bool ctrl);
+  // Clears the selecting, dragging and copy flags and the gesture's points.
+  void RazEtatTransitoire();
+  // After an error inside a handler: the transient state reset and the
+  // display rebuilt.
+  void razApresPlantage(const std::string& gestionnaire);
+
+private:
+  struct Point {
+    Alo* noeud = nullptr;   // the position of the node under the mouse (no final mark), or `rien`
+    Alo* curseur = nullptr; // the cursor form of that place, or `rien`
+  };
+  Point PointSous(int x, int y);
+  std::string Deposer(bool ctrl);
+  void ReconstruireBoites();
+
+  SessionEdition& session_;
+  int taille_;
+  Alo* expressionMontree_ = nullptr;
+  TBoitesSuperposees* calques_ = nullptr; // owns the expression's box tree
+  TBoite* expression_ = nullptr;
+  QImage image_;
+
+  Alo* curseurPrecedent_ = nullptr;
+  Alo* ancre_ = nullptr;
+  Alo* point_ = nullptr;
+  Alo* baseSelection_ = nullptr;
+  int etatMouseMove_ = 0; // 1: a selection was set or grown by the gesture
+  bool enfonce_ = false, selectionEnCours_ = false, glisser_ = false, copie_ = false;
+  int xEnfonce_ = 0, yEnfonce_ = 0;
+};
