@@ -1,11 +1,14 @@
 // Editing: one keystroke end to end (the command on the step's expression,
-// the new expression read back, cursor normalised, undo recorded) on
-// expressions of 20, 200 and 2000 nodes; undo and redo of one step at 2000
-// nodes. Figures tracked: time per keystroke and per undo+redo pair. The
-// box layout and the repaint of the editor image are not part of these
-// figures yet.
+// the new expression read back, cursor normalised, undo recorded, then the
+// new box tree built, measured and painted with its layers into the
+// editor's picture) on expressions of 20, 200 and 2000 nodes; undo and redo
+// of one step at 2000 nodes (the command only, and with the repaint).
+// Figures tracked: time per keystroke and per undo+redo pair.
+#include <QGuiApplication>
 #include <string>
 
+#include "boite.h"
+#include "edit2d.h"
 #include "etapes_edition.h"
 #include "noyau_bench.h"
 
@@ -33,6 +36,20 @@ void frappe(benchmark::State& etat) {
 }
 BENCHMARK(frappe)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
+// The keystroke and the editor's picture repainted after it.
+void frappeEtImage(benchmark::State& etat) {
+  SessionEdition s = sessionDeTexte(texteDeTaille(static_cast<int>(etat.range(0))), false);
+  TEdit2D editeur(s, tailleParDefaut);
+  bool lettre = true;
+  for (auto _ : etat) {
+    // typing and deleting in turn keeps the expression's size
+    appliquerEtape(s, lettre ? "key:a" : "key:Backspace", &editeur);
+    lettre = !lettre;
+    benchmark::DoNotOptimize(editeur.Image().constBits());
+  }
+}
+BENCHMARK(frappeEtImage)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
 void annulerRefaire(benchmark::State& etat) {
   SessionEdition s = sessionDeTexte(texteDeTaille(2000), false);
   appliquerEtape(s, "key:a");
@@ -44,6 +61,33 @@ void annulerRefaire(benchmark::State& etat) {
 }
 BENCHMARK(annulerRefaire)->Unit(benchmark::kMicrosecond);
 
+void annulerRefaireEtImage(benchmark::State& etat) {
+  SessionEdition s = sessionDeTexte(texteDeTaille(2000), false);
+  TEdit2D editeur(s, tailleParDefaut);
+  appliquerEtape(s, "key:a", &editeur);
+  for (auto _ : etat) {
+    appliquerEtape(s, "undo", &editeur);
+    appliquerEtape(s, "redo", &editeur);
+    benchmark::DoNotOptimize(editeur.Image().constBits());
+  }
+}
+BENCHMARK(annulerRefaireEtImage)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
-int main(int argc, char** argv) { return lancerBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+  return lancerBenchmarks(argc, argv, preparerBoites);
+}
+namespace {
+
+// The picture repainted without a change (a blink of the cursor, a scroll).
+void repeindre(benchmark::State& etat) {
+  SessionEdition s = sessionDeTexte(texteDeTaille(2000), false);
+  TEdit2D editeur(s, tailleParDefaut);
+  for (auto _ : etat) editeur.Montrer();
+}
+BENCHMARK(repeindre)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "edit2d.h"
 
+#include <QPainter>
+#include <algorithm>
 #include <cstdlib>
 
 #include "arbres.h"
@@ -18,6 +20,8 @@
 #include "remplacement.h"
 #include "rendu.h"
 #include "symboles_predefinis.h"
+#include "toile_qt.h"
+#include "toile_vue.h"
 
 namespace {
 
@@ -47,8 +51,8 @@ bool dedansOuEgal(Alo* point, Alo* selection) {
 
 int epaisseurTraitPour(int taille) { return taille < 25 ? 1 : taille > 40 ? 3 : 2; }
 
-TEdit2D::TEdit2D(SessionEdition& session, int taille)
-    : session_(session), taille_(taille), curseurPrecedent_(sym::rien), ancre_(sym::rien), point_(sym::rien),
+TEdit2D::TEdit2D(SessionEdition& session, int taille, int largeur, int hauteur)
+    : session_(session), taille_(taille), largeurVue_(largeur), hauteurVue_(hauteur), curseurPrecedent_(sym::rien), ancre_(sym::rien), point_(sym::rien),
       baseSelection_(sym::rien) {
   Montrer();
 }
@@ -79,13 +83,43 @@ void TEdit2D::Montrer() {
     }
   }
   Mesurer(calques_);
-  image_ = Peindre(calques_, margeEditeur, 1);
+  int largeur = largeurVue_ > 0 ? largeurVue_ : std::min(calques_->Largeur() + 2 * margeEditeur, vueMaxParDefaut);
+  int hauteur =
+      hauteurVue_ > 0 ? hauteurVue_ : std::min(calques_->HauteurTotale() + 2 * margeEditeur, vueMaxParDefaut);
+  if (image_.width() != largeur || image_.height() != hauteur) image_ = QImage(largeur, hauteur, QImage::Format_RGB32);
+  AssurerVisible();
+  image_.fill(Qt::white);
+  QPainter peintre(&image_);
+  ToileQt toileQt(peintre);
+  ToileVue toile(toileQt, largeur, hauteur);
+  calques_->Dessiner(toile, margeEditeur - defilementX_, margeEditeur - defilementY_);
+}
+
+void TEdit2D::AssurerVisible() {
+  Alo* c = session_.curseur();
+  if (!reelle(c) || expression_ == nullptr) return;
+  Lieu l;
+  try {
+    l = expression_->CoordonneesPosition(c, 0, 0);
+  } catch (const erreur_gene&) {
+    return;
+  }
+  auto suivre = [](int position, int taille, int& defilement) {
+    int ecran = position + margeEditeur - defilement;
+    if (ecran <= 9)
+      defilement = position + margeEditeur - 40;
+    else if (ecran >= taille - 10)
+      defilement = position + margeEditeur - (taille - 80);
+    if (defilement < 0) defilement = 0;
+  };
+  suivre(l.x, image_.width(), defilementX_);
+  suivre(l.y, image_.height(), defilementY_);
 }
 
 TEdit2D::Point TEdit2D::PointSous(int x, int y) {
   Point p{sym::rien, sym::rien};
   Alo* e = session_.expression();
-  Alo* pos = expression_->PositionProche(x - margeEditeur, y - margeEditeur);
+  Alo* pos = expression_->PositionProche(x + defilementX_ - margeEditeur, y + defilementY_ - margeEditeur);
   if (!reelle(pos) || !est_position_normale(pos, e)) return p;
   Alo* fin = estListe(pos) && pos != nullptr ? dernierElement(pos) : nullptr;
   if (fin == sym::operateur) {

@@ -4,8 +4,11 @@
 // or, with Ctrl, as a copy). The document, cursor and selection are the
 // editor session's (session_edition.h); the editor shows them.
 //
-// The picture is the whole expression with a margin of `margeEditeur`
-// pixels on every side; mouse points are pixels of that picture.
+// The picture is a view of `largeur` x `hauteur` pixels (by default the
+// expression with a margin of `margeEditeur` pixels on every side, at most
+// `vueMaxParDefaut`), scrolled so that the cursor stays in view; mouse
+// points are pixels of that picture: expression coordinates are the point
+// plus the scroll offset minus the margin.
 #pragma once
 
 #include <QImage>
@@ -18,6 +21,7 @@ class TBoite;
 class TBoitesSuperposees;
 
 constexpr int margeEditeur = 12;
+constexpr int vueMaxParDefaut = 1600;
 // Within this distance of the point pressed, a move selects nothing.
 constexpr int zoneMorte = 2;
 
@@ -26,7 +30,8 @@ int epaisseurTraitPour(int taille);
 
 class TEdit2D {
 public:
-  TEdit2D(SessionEdition& session, int taille);
+  // A view of 0 x 0 follows the expression's size.
+  TEdit2D(SessionEdition& session, int taille, int largeur = 0, int hauteur = 0);
   ~TEdit2D();
   TEdit2D(const TEdit2D&) = delete;
   TEdit2D& operator=(const TEdit2D&) = delete;
@@ -36,6 +41,12 @@ public:
   void Montrer();
   const QImage& Image() const { return image_; }
   TBoite* RacineExpression() const { return expression_; }
+  int DefilementX() const { return defilementX_; }
+  int DefilementY() const { return defilementY_; }
+  // Scrolls so that the cursor stays in view: a cursor within 9 pixels of
+  // the left (top) edge comes 40 pixels in; one within 10 pixels of the
+  // right (bottom) edge goes 80 pixels in.
+  void AssurerVisible();
 
   // The mouse, in pixels of the picture. A gesture ends with one of the
   // results "selection", "placerCurseur", "Deposer".
@@ -59,6 +70,8 @@ private:
 
   SessionEdition& session_;
   int taille_;
+  int largeurVue_, hauteurVue_;
+  int defilementX_ = 0, defilementY_ = 0;
   Alo* expressionMontree_ = nullptr;
   TBoitesSuperposees* calques_ = nullptr; // owns the expression's box tree
   TBoite* expression_ = nullptr;
