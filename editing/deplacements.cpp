@@ -116,7 +116,9 @@ Alo* deplacerDansTexte(Alo* e, Alo* curseur, Deplacement d) {
   std::string bouge = deplacer(t, d);
   if (bouge == t) return sym::rien;
   ResultatAnalyse r = AnalyserTexte(bouge, false);
-  if (r.position == sym::rien) return sym::rien;
+  // a text that reads back to another tree (a decimal of decimals) gives
+  // no place in this one
+  if (r.position == sym::rien || !est_position_normale(r.position, m.noeud)) return sym::rien;
   return remonterMarques(m, m.noeud, r.position).curseur;
 }
 

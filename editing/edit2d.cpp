@@ -20,8 +20,10 @@
 #include "remplacement.h"
 #include "rendu.h"
 #include "symboles_predefinis.h"
+#include "valeurs.h"
 #include "toile_qt.h"
 #include "toile_vue.h"
+#include "verification_syntaxe.h"
 
 namespace {
 
@@ -72,14 +74,23 @@ void TEdit2D::ReconstruireBoites() {
 void TEdit2D::Montrer() {
   if (calques_ == nullptr || session_.expression() != expressionMontree_) ReconstruireBoites();
   Mesurer(calques_);
-  PoserSelection(calques_, expression_, session_.selection());
+  try {
+    PoserSelection(calques_, expression_, session_.selection());
+  } catch (const erreur_gene&) {
+    PoserSelection(calques_, expression_, sym::rien);
+  }
   Alo* c = session_.curseur();
   if (reelle(c)) {
-    try {
-      PoserCurseur(calques_, expression_, c);
-    } catch (const erreur_gene&) {
-      // a cursor among digits the boxes do not split: shown at the number
-      PoserCurseur(calques_, expression_, RemonterCurseur(c, session_.expression()));
+    // a cursor the boxes do not reach (among the digits of a number they
+    // draw whole) is shown at the outermost equivalent place, else after
+    // the whole expression
+    Alo* essais[] = {c, RemonterCurseur(c, session_.expression()), liste1(sym::derriere)};
+    for (Alo* essai : essais) {
+      try {
+        PoserCurseur(calques_, expression_, essai);
+        break;
+      } catch (const erreur_gene&) {
+      }
     }
   }
   Mesurer(calques_);
@@ -93,6 +104,10 @@ void TEdit2D::Montrer() {
   ToileQt toileQt(peintre);
   ToileVue toile(toileQt, largeur, hauteur);
   calques_->Dessiner(toile, margeEditeur - defilementX_, margeEditeur - defilementY_);
+  if (EnArbre()) {
+    noeuds_ = noeudsDessines(expression_);
+    dessinerMarqueArbre(peintre, marque_, margeEditeur - defilementX_, margeEditeur - defilementY_);
+  }
 }
 
 void TEdit2D::AssurerVisible() {
@@ -177,7 +192,17 @@ void TEdit2D::SourisEnfoncee(int x, int y, bool ctrl) {
 
 void TEdit2D::SourisDeplacee(int x, int y, bool ctrl) {
   try {
-    if (!enfonce_) return; // a hover: no tree-edit marks in usual notation
+    etatMouseMove_ = 0;
+    marque_ = {};
+    if (EnArbre()) {
+      bool videPermis = session_.representation() == Representation::toutArbre && !session_.etayage();
+      marque_ = chercherMarqueArbre(noeuds_, x + defilementX_ - margeEditeur, y + defilementY_ - margeEditeur,
+                                    session_.selection(), glisser_, videPermis);
+    }
+    if (!enfonce_) {
+      Montrer();
+      return;
+    }
     Alo* e = session_.expression();
     Point p = PointSous(x, y);
     if (!reelle(p.noeud)) return;
@@ -213,6 +238,8 @@ std::string TEdit2D::SourisRelachee(int x, int y, bool ctrl) {
       baseSelection_ = session_.selection();
       etatMouseMove_ = 0;
       resultat = "selection";
+    } else if (glisser_ && EnArbre() && !(session_.representation() == Representation::mixte && marque_.mode == modeNoeud)) {
+      resultat = marque_.mode != 0 ? DeposerDansArbre(ctrl) : "placerCurseur";
     } else if (glisser_) {
       Point p = PointSous(x, y);
       if (dedansOuEgal(p.noeud, session_.selection())) {
@@ -224,8 +251,10 @@ std::string TEdit2D::SourisRelachee(int x, int y, bool ctrl) {
       }
     } else {
       baseSelection_ = session_.selection();
+      if (marque_.mode >= modeParentDessus) resultat = ActionMarque();
     }
     selectionEnCours_ = glisser_ = copie_ = false;
+    marque_ = {};
     Alo* c = session_.curseur();
     if (reelle(c)) session_.fixerPositions(DescendreCurseur(c, session_.expression()), session_.selection());
     curseurPrecedent_ = sym::rien;
@@ -289,8 +318,90 @@ std::string TEdit2D::Deposer(bool ctrl) {
   return "Deposer";
 }
 
+namespace {
+
+// The source's path after an empty parent or child was put at `noeud`.
+Alo* apresInsertion(Alo* source, Alo* noeud, int mode, int indice) {
+  std::vector<Alo*> s = versVecteur(source), n = versVecteur(noeud);
+  if (s.size() < n.size()) return source;
+  for (size_t k = 0; k < n.size(); ++k)
+    if (!egal(s[k], n[k])) return source;
+  if (mode == modeFils) {
+    if (s.size() > n.size() && estEntier(s[n.size()]) && valeurEntiere(s[n.size()]) >= indice)
+      s[n.size()] = entier(valeurEntiere(s[n.size()]) + 1);
+  } else {
+    s.insert(s.begin() + static_cast<long>(n.size()), entier(mode == modeParentADroite ? 1 : 0));
+  }
+  return versListe(s);
+}
+
+} // namespace
+
+std::string TEdit2D::DeposerDansArbre(bool ctrl) {
+  Alo* e = session_.expression();
+  Alo* source = session_.selection();
+  Alo* noeud = marque_.noeud.position;
+  int mode = marque_.mode;
+  bool surVide = mode == modeNoeud && EstVide(ExpressionEnPosition(noeud, e));
+  Alo* r = reelle(source) ? comparePositions(noeud, source) : sym::egal;
+  bool permis = (r == sym::disjoint || r == sym::contient) &&
+                (mode == modeFils || mode == modeParentADroite || mode == modeParentAGauche || surVide);
+  if (!permis) {
+    session_.fixerPositions(session_.curseur(), sym::rien);
+    return "placerCurseur";
+  }
+  Alo* f = ExpressionEnPosition(source, e);
+  if (session_.representation() == Representation::toutArbre) f = MarquerDev(f, true);
+  bool usuel = session_.representation() != Representation::toutArbre;
+  Alo* x = e;
+  Alo* cible = noeud;
+  if (mode == modeFils) {
+    ResultatPosition p = InsertionFilsVidePos(e, noeud, usuel ? sym::Mixte : sym::ToutArbre, marque_.indiceEnfant);
+    x = p.expression;
+    cible = p.position;
+  } else if (mode != modeNoeud) {
+    ResultatPosition p = InsertionPereVidePos(e, noeud, mode, usuel);
+    x = p.expression;
+    cible = concatener(p.position, liste1(entier(mode == modeParentADroite ? 0 : 1)));
+  }
+  x = ChangeExpressionPos(x, cible, f);
+  if (!ctrl) {
+    // the source goes, once the target has been built around the paths
+    Alo* s = mode == modeNoeud ? source : apresInsertion(source, noeud, mode, marque_.indiceEnfant);
+    Alo* avecCible = PlacerCurseur(concatener(cible, liste1(sym::derriere)), x);
+    ResultatCommande sans = ::effacer(avecCible, s, ModeEdition::structure, SorteEffacement::arbreLibre, true);
+    Alo* c = PositionCurseur(sans.expression);
+    x = SansMarqueurCurseur(sans.expression);
+    if (reelle(c)) cible = sansMarqueFinale(c);
+  }
+  session_.fixer(x, concatener(cible, liste1(sym::derriere)), sym::rien);
+  return "Deposer";
+}
+
+std::string TEdit2D::ActionMarque() {
+  Alo* e = session_.expression();
+  Alo* noeud = marque_.noeud.position;
+  bool usuel = session_.representation() != Representation::toutArbre;
+  switch (marque_.mode) {
+  case modeNoeud: return "lanceEdition";
+  case modeFils: {
+    ResultatPosition p = InsertionFilsVidePos(e, noeud, usuel ? sym::Mixte : sym::ToutArbre, marque_.indiceEnfant);
+    session_.fixer(p.expression, concatener(p.position, liste1(sym::dedans)), sym::rien);
+    return "lanceEdition";
+  }
+  default: {
+    ResultatPosition p = InsertionPereVidePos(e, noeud, marque_.mode, usuel);
+    Alo* c = concatener(p.position, liste1(sym::devant));
+    if (!est_position_normale(c, p.expression)) c = liste1(sym::derriere);
+    session_.fixer(p.expression, c, sym::rien);
+    return "lanceEdition";
+  }
+  }
+}
+
 void TEdit2D::RazEtatTransitoire() {
   enfonce_ = selectionEnCours_ = glisser_ = copie_ = false;
+  marque_ = {};
   ancre_ = point_ = baseSelection_ = sym::rien;
   etatMouseMove_ = 0;
   session_.fixerPositions(session_.curseur(), sym::rien);

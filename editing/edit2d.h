@@ -15,6 +15,7 @@
 #include <string>
 
 #include "alo.h"
+#include "marques_arbre.h"
 #include "session_edition.h"
 
 class TBoite;
@@ -49,7 +50,10 @@ public:
   void AssurerVisible();
 
   // The mouse, in pixels of the picture. A gesture ends with one of the
-  // results "selection", "placerCurseur", "Deposer".
+  // results "selection", "placerCurseur", "Deposer", "lanceEdition" (a node
+  // label is to be typed in the window's one-line box). A move with no
+  // button pressed is a hover: in the tree representations it offers the
+  // tree-edit marks, which a click then carries out.
   void SourisEnfoncee(int x, int y, bool ctrl);
   void SourisDeplacee(int x, int y, bool ctrl);
   std::string SourisRelachee(int x, int y, bool ctrl);
@@ -58,6 +62,8 @@ public:
   // After an error inside a handler: the transient state reset and the
   // display rebuilt.
   void razApresPlantage(const std::string& gestionnaire);
+  // The tree-edit mark offered (mode 0 when none).
+  const MarqueArbre& Marque() const { return marque_; }
 
 private:
   struct Point {
@@ -66,6 +72,9 @@ private:
   };
   Point PointSous(int x, int y);
   std::string Deposer(bool ctrl);
+  std::string DeposerDansArbre(bool ctrl);
+  std::string ActionMarque();
+  bool EnArbre() const { return session_.representation() != Representation::usuelle; }
   void ReconstruireBoites();
 
   SessionEdition& session_;
@@ -76,6 +85,8 @@ private:
   TBoitesSuperposees* calques_ = nullptr; // owns the expression's box tree
   TBoite* expression_ = nullptr;
   QImage image_;
+  std::vector<NoeudDessine> noeuds_; // where the node boxes were last painted
+  MarqueArbre marque_;
 
   Alo* curseurPrecedent_ = nullptr;
   Alo* ancre_ = nullptr;

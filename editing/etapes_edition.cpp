@@ -164,7 +164,13 @@ ResultatEtape appliquerEtape(SessionEdition& session, const std::string& texte, 
   Etape e = lireEtape(texte);
   r.refusee = !executer(session, e, r.connue, editeur);
   if (r.refusee) r.message = session.message();
-  if (editeur != nullptr) editeur->Montrer();
+  if (editeur != nullptr) {
+    try {
+      editeur->Montrer();
+    } catch (const erreur_gene&) {
+      editeur->razApresPlantage("Montrer");
+    }
+  }
   return r;
 }
 

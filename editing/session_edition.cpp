@@ -45,6 +45,10 @@ bool SessionEdition::saisiePermise() const {
 }
 
 void SessionEdition::normaliser() {
+  // positions an operation could not place are dropped rather than shown
+  if (positionReelle(selection_) && !est_position_normale(selection_, expression_)) selection_ = sym::rien;
+  if (positionReelle(curseur_) && !est_position_normale(curseur_, expression_)) curseur_ = sym::rien;
+  if (!positionReelle(curseur_) && !positionReelle(selection_)) curseur_ = liste1(sym::derriere);
   if (positionReelle(selection_)) {
     selection_ = CurseurPasMoinsSeul(selection_, expression_);
     if (!positionReelle(curseur_)) curseur_ = PositionDeBoutDeSelection(expression_, selection_, sym::droite);

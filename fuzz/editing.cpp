@@ -1,18 +1,25 @@
-// Random editing steps on a random expression. After each step the
-// expression must print to a stored form that reads back to the very same
-// node, and after each change undo must give back the expression before it
-// (and redo the one after).
+// Random editing steps on a random expression, keys, commands and mouse
+// gestures on the editor's picture. After each step the expression must
+// print to a stored form that reads back to the very same node, and after
+// each change undo must give back the expression before it (and redo the
+// one after); the cursor and the selection are always positions of the
+// expression.
+#include <QGuiApplication>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "boite.h"
+#include "edit2d.h"
 #include "erreurs.h"
 #include "etapes_edition.h"
 #include "expression.h"
 #include "imprimeur.h"
 #include "noyau.h"
 #include "parseur.h"
+#include "positions.h"
 #include "symboles_noyau.h"
 
 namespace {
@@ -55,10 +62,31 @@ void verifierRelecture(Alo* e, const std::string& source, const std::string& eta
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QGuiApplication application(*argc, *argv);
   if (!demarrerNoyau(VELTRUM_INSTALLATION)) std::abort();
+  preparerBoites();
   return 0;
 }
+
+namespace {
+
+// A gesture at points taken from the next bytes, within the picture.
+std::string geste(const uint8_t* data, size_t& i, size_t fin, const TEdit2D& editeur) {
+  const char* noms[] = {"click", "drag", "drag-copy", "hover"};
+  std::string nom = noms[data[i] % 4];
+  int n = nom == "drag" || nom == "drag-copy" ? 4 : 2;
+  std::string t = nom + ":";
+  for (int k = 0; k < n; ++k) {
+    int octet = i + 1 < fin ? data[++i] : 0;
+    int cote = k % 2 == 0 ? editeur.Image().width() : editeur.Image().height();
+    t += (k > 0 ? "," : "") + std::to_string(cote > 0 ? octet % cote : 0);
+  }
+  return t;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t fin = 0;
@@ -72,14 +100,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const erreur_gene&) {
     return 0;
   }
-  for (size_t i = fin + 1; i < size && i < fin + 60; ++i) {
-    std::string etape = etapes[data[i] % nombreEtapes];
+  TEdit2D editeur(s, tailleParDefaut);
+  size_t limite = std::min(size, fin + 80);
+  for (size_t i = fin + 1; i < limite; ++i) {
+    std::string etape = data[i] >= 0xC0 ? geste(data, i, limite, editeur) : etapes[data[i] % nombreEtapes];
     Alo* avant = s.expression();
-    ResultatEtape r = appliquerEtape(s, etape);
+    ResultatEtape r = appliquerEtape(s, etape, &editeur);
     verifierRelecture(s.expression(), source, etape);
+    if (!est_position_normale(s.curseur(), s.expression()) || !est_position_normale(s.selection(), s.expression()))
+      echec("the cursor or the selection is not a position of the expression", source, etape, s.expression());
     bool change = !r.refusee && s.expression() != avant && etape != "undo" && etape != "redo";
     if (!change) continue;
-    SessionEdition essai = s;
+    SessionEdition essai = s; // the editor keeps showing `s`
     Alo* apres = s.expression();
     if (appliquerEtape(essai, "undo").refusee || essai.expression() != avant)
       echec("undo does not give back the expression before the step", source, etape, essai.expression());

@@ -1,7 +1,9 @@
 // Mouse gestures on the editor's picture: clicks, selections, drag and drop
 // as a move and as a copy, and the picture itself.
 #include "boite.h"
+#include "arbre.h"
 #include "edit2d.h"
+#include "positions.h"
 #include "outils_edition.h"
 
 namespace {
@@ -10,7 +12,8 @@ namespace {
 struct Editeur {
   SessionEdition session;
   TEdit2D edit;
-  explicit Editeur(const char* texte) : session(sessionDeTexte(texte, false)), edit(session, tailleParDefaut) {}
+  explicit Editeur(const char* texte, bool arbre = false)
+      : session(sessionDeTexte(texte, arbre)), edit(session, tailleParDefaut) {}
   std::string apres(const std::string& etapes) {
     for (const std::string& e : decouper(etapes)) EXPECT_FALSE(appliquerEtape(session, e, &edit).refusee) << e;
     return texteAvecCurseur(session);
@@ -78,6 +81,54 @@ TEST(Souris, lImageMontreLaSelection) {
   EXPECT_EQ(epaisseurTraitPour(24), 1);
   EXPECT_EQ(epaisseurTraitPour(25), 2);
   EXPECT_EQ(epaisseurTraitPour(41), 3);
+}
+
+// The node box of the node at `position` as the marks see it.
+NoeudDessine noeudEn(TEdit2D& edit, const char* position) {
+  for (const NoeudDessine& n : noeudsDessines(edit.RacineExpression()))
+    if (texte(n.position) == position) return n;
+  ADD_FAILURE() << "no node box at " << position;
+  return {};
+}
+
+std::string point(int x, int y) {
+  return std::to_string(x + margeEditeur) + "," + std::to_string(y + margeEditeur);
+}
+
+TEST(MarquesArbre, survolerPuisCliquerInsereUnEnfantOuUnParent) {
+  Editeur e("a+b*c|", true);
+  NoeudDessine produit = noeudEn(e.edit, "(1)");
+  ASSERT_NE(produit.branches, nullptr);
+  // between the branches of b and c: a new child at index 1
+  int entre = produit.xBranches + (produit.branches->extremites[0].x + produit.branches->extremites[1].x) / 2;
+  std::string ici = point(entre, produit.yBranches + produit.branches->HauteurTotale() / 2);
+  e.apres("hover:" + ici);
+  EXPECT_EQ(e.edit.Marque().mode, modeFils);
+  EXPECT_EQ(e.edit.Marque().indiceEnfant, 1);
+  e.apres("click:" + ici);
+  EXPECT_EQ(texteArbre(e.session.expression()), "plus°(a,multiplier°{(2)}(b,OpErr°{},c))");
+  EXPECT_EQ(texte(e.session.curseur()), "(1 1 dedans)");
+  apresEtapes(e.session, "undo");
+  EXPECT_EQ(texteArbre(e.session.expression()), "plus°(a,multiplier°{(1)}(b,c))");
+
+  // just above the label and to its left: a parent with the node second
+  Editeur f("a+b*c|", true);
+  NoeudDessine p = noeudEn(f.edit, "(1)");
+  int c = p.x + p.largeur / 2 + 6;
+  std::string gauche = point(c - 6, p.y - 10);
+  f.apres("hover:" + gauche);
+  EXPECT_EQ(f.edit.Marque().mode, modeParentADroite);
+  f.apres("click:" + gauche);
+  // an empty parent whose second argument holds the product
+  Alo* parent = ExpressionEnPosition(lireTexte("(1)"), f.session.expression());
+  EXPECT_EQ(texteArbre(parent).rfind("OpErr", 0), 0u) << texteArbre(f.session.expression());
+  EXPECT_NE(texteArbre(Argument(parent, 1)).find("multiplier"), std::string::npos);
+}
+
+TEST(MarquesArbre, pasDeMarqueEnNotationUsuelle) {
+  Editeur e("a+b*c|");
+  e.apres("hover:20,20");
+  EXPECT_EQ(e.edit.Marque().mode, 0);
 }
 
 } // namespace
