@@ -1,10 +1,14 @@
 #include "edit2d.h"
 
 #include <QPainter>
+#include <chrono>
 #include <algorithm>
 #include <cstdlib>
 
+#include "application.h"
 #include "arbres.h"
+#include "dialogues.h"
+#include "textes.h"
 #include "boite.h"
 #include "boites.h"
 #include "calques.h"
@@ -407,11 +411,35 @@ void TEdit2D::RazEtatTransitoire() {
   session_.fixerPositions(session_.curseur(), sym::rien);
 }
 
+namespace {
+
+long long maintenant() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// The recovery dialog: refresh (yes), stop the exercise (no), quit (escape).
+// No exercise runs in this editor, so stopping it refreshes too.
+void demanderReprise() {
+  std::string saisie;
+  std::string texte = texteDe("Rafraichir") + "\r" + texteDe("ArretExercice") + "\r" + texteDe("QuitterApplication");
+  ResultatDialogue r = montrerDialogue(couleurBoutons, texteDe("attention"), saisie, false, "oui",
+                                       texteDe("ArretExercice"), texteDe("Rafraichir"), "ouinonesc", texte);
+  if (r == ResultatDialogue::Annuler) demanderArretApplication();
+}
+
+} // namespace
+
 void TEdit2D::razApresPlantage(const std::string&) {
+  long long t = maintenant();
+  bool rapprochee = t - derniereReprise_ < 1000;
+  derniereReprise_ = t;
   RazEtatTransitoire();
+  if (rapprochee) demanderReprise();
   try {
     ReconstruireBoites();
     Montrer();
   } catch (const erreur_gene&) {
+    if (!rapprochee) demanderReprise();
   }
 }

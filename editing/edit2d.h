@@ -60,7 +60,8 @@ public:
   // Clears the selecting, dragging and copy flags and the gesture's points.
   void RazEtatTransitoire();
   // After an error inside a handler: the transient state reset and the
-  // display rebuilt.
+  // display rebuilt. A second failure within a second asks the user what
+  // to do (refresh, stop the exercise, quit), as does a rebuild that fails.
   void razApresPlantage(const std::string& gestionnaire);
   // The tree-edit mark offered (mode 0 when none).
   const MarqueArbre& Marque() const { return marque_; }
@@ -95,4 +96,5 @@ private:
   int etatMouseMove_ = 0; // 1: a selection was set or grown by the gesture
   bool enfonce_ = false, selectionEnCours_ = false, glisser_ = false, copie_ = false;
   int xEnfonce_ = 0, yEnfonce_ = 0;
+  long long derniereReprise_ = -1000000; // milliseconds, steady clock
 };

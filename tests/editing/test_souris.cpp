@@ -1,6 +1,7 @@
 // Mouse gestures on the editor's picture: clicks, selections, drag and drop
 // as a move and as a copy, and the picture itself.
 #include "boite.h"
+#include "dialogues.h"
 #include "arbre.h"
 #include "edit2d.h"
 #include "positions.h"
@@ -123,6 +124,29 @@ TEST(MarquesArbre, survolerPuisCliquerInsereUnEnfantOuUnParent) {
   Alo* parent = ExpressionEnPosition(lireTexte("(1)"), f.session.expression());
   EXPECT_EQ(texteArbre(parent).rfind("OpErr", 0), 0u) << texteArbre(f.session.expression());
   EXPECT_NE(texteArbre(Argument(parent, 1)).find("multiplier"), std::string::npos);
+}
+
+// Records the dialogs asked for.
+class DialoguesNotes : public InterfaceDialogues {
+public:
+  ResultatDialogue montrer(DemandeDialogue& d) override {
+    ++nombre;
+    return d.boutonDefaut == "oui" ? ResultatDialogue::Oui : ResultatDialogue::OK;
+  }
+  void messageSysteme(const std::string&) override {}
+  int nombre = 0;
+};
+
+TEST(Reprise, deuxPlantagesDansLaSecondeDemandentQuoiFaire) {
+  DialoguesNotes notes;
+  InterfaceDialogues* avant = installerDialogues(&notes);
+  Editeur e("a+b|");
+  e.edit.razApresPlantage("MouseDown");
+  EXPECT_EQ(notes.nombre, 0) << "a single failure only refreshes";
+  e.edit.razApresPlantage("MouseUp");
+  EXPECT_EQ(notes.nombre, 1);
+  installerDialogues(avant);
+  EXPECT_EQ(texteAvecCurseur(e.session), "a+b|");
 }
 
 TEST(MarquesArbre, pasDeMarqueEnNotationUsuelle) {
