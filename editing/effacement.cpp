@@ -249,6 +249,22 @@ Effacement redresserMarques(Alo* avant, Alo* x, Alo* curseur) {
   Alo* c = versListe(v);
   if (avant->Dev()) {
     if (!x->Dev()) x = ArbreDev1FoisPos(x, c);
+    // a parenthesis without the tree mark right under a tree-marked node on
+    // the cursor's path goes: the tree shows the nesting itself
+    std::vector<Alo*> pas = versVecteur(curseur);
+    Alo* n = x;
+    for (size_t k = 0; k < pas.size() && estIndice(pas[k]); ++k) {
+      Alo* fils = Argument(n, indiceDe(pas[k]));
+      if (fils == nullptr) break;
+      if (n->Dev() && estOp(fils, op::parenthese) && !fils->Dev() && k + 1 < pas.size() && estIndice(pas[k + 1])) {
+        std::vector<Alo*> chemin(pas.begin(), pas.begin() + static_cast<long>(k) + 1);
+        x = ChangeExpressionPos(x, versListe(chemin), Argument(fils, 0));
+        pas.erase(pas.begin() + static_cast<long>(k) + 1);
+        fils = ExpressionEnPosition(versListe(chemin), x);
+      }
+      n = fils;
+    }
+    curseur = versListe(pas);
   } else if (x->Dev()) {
     x = ArbreReduit1FoisPos(x, c);
   }
