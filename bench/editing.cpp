@@ -2,7 +2,8 @@
 // the new expression read back, cursor normalised, undo recorded, then the
 // new box tree built, measured and painted with its layers into the
 // editor's picture) on expressions of 20, 200 and 2000 nodes; undo and redo
-// of one step at 2000 nodes (the command only, and with the repaint).
+// of one step at 2000 nodes (the command only, and with the repaint: the
+// editor keeps the boxes of the expression shown before).
 // Figures tracked: time per keystroke and per undo+redo pair.
 #include <QGuiApplication>
 #include <string>
@@ -36,14 +37,20 @@ void frappe(benchmark::State& etat) {
 }
 BENCHMARK(frappe)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
-// The keystroke and the editor's picture repainted after it.
+// The keystroke and the editor's picture repainted after it: every
+// iteration types on the same start, the letters alternating so that the
+// new expression's boxes are never the ones the editor kept.
 void frappeEtImage(benchmark::State& etat) {
-  SessionEdition s = sessionDeTexte(texteDeTaille(static_cast<int>(etat.range(0))), false);
+  SessionEdition depart = sessionDeTexte(texteDeTaille(static_cast<int>(etat.range(0))), false);
+  SessionEdition s = depart;
   TEdit2D editeur(s, tailleParDefaut);
   bool lettre = true;
   for (auto _ : etat) {
-    // typing and deleting in turn keeps the expression's size
-    appliquerEtape(s, lettre ? "key:a" : "key:Backspace", &editeur);
+    etat.PauseTiming();
+    s = depart;
+    editeur.Montrer();
+    etat.ResumeTiming();
+    appliquerEtape(s, lettre ? "key:a" : "key:b", &editeur);
     lettre = !lettre;
     benchmark::DoNotOptimize(editeur.Image().constBits());
   }

@@ -63,16 +63,30 @@ TEdit2D::TEdit2D(SessionEdition& session, int taille, int largeur, int hauteur)
   Montrer();
 }
 
-TEdit2D::~TEdit2D() { LibererBoites(calques_); }
+TEdit2D::~TEdit2D() {
+  LibererBoites(calques_);
+  LibererBoites(precedent_.calques);
+}
 
 void TEdit2D::ReconstruireBoites() {
-  LibererBoites(calques_);
+  Alo* e = session_.expression();
+  Affichage courant{calques_, expression_, expressionMontree_};
+  if (precedent_.calques != nullptr && precedent_.montree == e) {
+    // back to the expression shown before (undo, redo): its boxes are kept
+    calques_ = precedent_.calques;
+    expression_ = precedent_.expression;
+    expressionMontree_ = e;
+    precedent_ = courant;
+    return;
+  }
+  LibererBoites(precedent_.calques);
+  precedent_ = courant;
   calques_ = nullptr;
   expression_ = nullptr;
   bool arbre = session_.representation() == Representation::toutArbre;
-  expression_ = ConstruireBoiteExpression(session_.expression(), taille_, arbre);
+  expression_ = ConstruireBoiteExpression(e, taille_, arbre);
   calques_ = Superposer(expression_);
-  expressionMontree_ = session_.expression();
+  expressionMontree_ = e;
 }
 
 void TEdit2D::Montrer() {
@@ -437,6 +451,10 @@ void TEdit2D::razApresPlantage(const std::string&) {
   RazEtatTransitoire();
   if (rapprochee) demanderReprise();
   try {
+    LibererBoites(precedent_.calques);
+    precedent_ = {};
+    LibererBoites(calques_);
+    calques_ = nullptr;
     ReconstruireBoites();
     Montrer();
   } catch (const erreur_gene&) {

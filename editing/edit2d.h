@@ -84,6 +84,13 @@ private:
   int defilementX_ = 0, defilementY_ = 0;
   Alo* expressionMontree_ = nullptr;
   TBoitesSuperposees* calques_ = nullptr; // owns the expression's box tree
+  // The boxes of the expression shown before, kept for an undo or a redo.
+  struct Affichage {
+    TBoitesSuperposees* calques = nullptr;
+    TBoite* expression = nullptr;
+    Alo* montree = nullptr;
+  };
+  Affichage precedent_;
   TBoite* expression_ = nullptr;
   QImage image_;
   std::vector<NoeudDessine> noeuds_; // where the node boxes were last painted
