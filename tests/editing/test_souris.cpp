@@ -92,6 +92,23 @@ TEST(Souris, deposerDansUnNombreInsereParmiLesChiffres) {
   EXPECT_EQ(texteArbre(e.session.expression()), "multiplier{(0 2)}(12,x,3)");
 }
 
+TEST(Vue, leCurseurResteVisible) {
+  std::string long_ = "x";
+  for (int i = 0; i < 60; ++i) long_ += "+x";
+  SessionEdition s = sessionDeTexte(long_ + "|", false);
+  TEdit2D edit(s, tailleParDefaut, 300, 80);
+  // at the end of a long sum the view has scrolled: the cursor stands 80
+  // pixels inside the right edge
+  Lieu fin = edit.RacineExpression()->CoordonneesPosition(s.curseur(), 0, 0);
+  EXPECT_EQ(fin.x + margeEditeur - edit.DefilementX(), 300 - 80);
+  EXPECT_TRUE(edit.BarreHorizontale().visible);
+  EXPECT_EQ(edit.BarreHorizontale().pas, 2 * tailleParDefaut);
+  // back at the start: within 9 pixels of the left edge, it comes 40 in
+  apresEtapes(s, "home");
+  edit.Montrer();
+  EXPECT_EQ(edit.DefilementX(), 0);
+}
+
 TEST(Souris, lImageMontreLaSelection) {
   Editeur e("a+b+c|");
   QImage sans = e.edit.Image();
