@@ -94,3 +94,9 @@ int commandeSheet(const Arguments& arguments);
 // and connectives also in part), the bindings, a tab and the position.
 // Arguments are matched in order unless --commut is given.
 int commandeMatch(const Arguments& arguments);
+
+// The engine console (commandes_console.cpp).
+// console [--project P.psi] [LINE...]: each line (or each line of standard
+// input) run by the console's input language, the console's lines on
+// standard output, the errors it swallows on standard error.
+int commandeConsole(const Arguments& arguments);
