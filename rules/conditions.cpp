@@ -129,7 +129,7 @@ Alo* appliquerCondition(Alo* condition, Alo* envs) {
   if (h == sym::soit || h == sym::soit_un) {
     Alo* resultat = nullptr;
     for (Alo* c = envs; estListe(c); c = reste(c)) {
-      Alo* v = evaluer(true, second(condition), tete(c));
+      Alo* v = evaluer(true, troisieme(condition), tete(c));
       if (v == nullptr) continue;
       if (h == sym::soit) {
         resultat = cons(lier(tete(c), tete(args), v), resultat);

@@ -79,7 +79,11 @@ Alo* appliquerMethode(Alo* methode, Alo* arguments);
 Alo* appliquerMethodeRacine(Alo* methode, Alo* arguments);
 
 // Rewriting (reecriture.cpp): the run of a method in mode `reecriture`, and
-// one rewriting rule matched and applied on its own.
+// one rewriting rule matched and applied on its own. The `reecriture` of a
+// rule is an expression whose first argument is the left side and whose
+// second, when it has one, is the right side (a rule without one rewrites
+// to the error expression); anything else raises "régle " + the rule + " le
+// champ réécriture n'est pas une expression" + " : " + its value.
 Alo* appliquerMethodeReecriture(Alo* methode, Alo* arguments);
 // The environments in which the rewrite of `regle` matches `donnee` (each
 // binding `?position`), filtered by the rule's conditions.

@@ -25,7 +25,7 @@ bool option(Alo* methode, Alo* regle, Alo* nom) {
 
 Alo* expressionReecriture(Alo* regle) {
   Alo* r = get_prop(regle, sym::reecriture);
-  if (!estNoeud(r) || NbArgs(r) != 2)
+  if (!estNoeud(r) || NbArgs(r) < 1)
     erreurAvecValeur("régle " + versTexte(regle) + " le champ réécriture n'est pas une expression", r);
   return r;
 }
@@ -104,6 +104,7 @@ Alo* appliquerReecriture(Alo* regle, Alo*& env) {
 }
 
 Alo* appliquerMethodeReecriture(Alo* m, Alo* args) {
+  environnementInitial(m, args); // checks the method and its arguments
   Alo* regles = reglesDe(m, etatConnaissances.cleCourante, sym::resolution);
   Alo* g = traiter(m, get_prop(m, tav::preTraitement), tete(args), "pretraitement");
   bool saturation = get_prop(m, sym::saturation) != nullptr;
