@@ -19,10 +19,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Console lines and swallowed errors, in the order they come.
+// Console lines and swallowed errors, in the order they come; each line of
+// an error's message is written "! " + the line.
 class ConsoleDeCas : public ConsoleEnregistree {
 public:
-  void signalerErreur(const std::string& message) override { lignes.push_back("! " + message); }
+  void signalerErreur(const std::string& message) override {
+    size_t debut = 0;
+    for (size_t fin; (fin = message.find_first_of("\r\n", debut)) != std::string::npos; debut = fin + 1)
+      if (fin > debut) lignes.push_back("! " + message.substr(debut, fin - debut));
+    lignes.push_back("! " + message.substr(debut));
+  }
 };
 
 std::vector<std::string> lignesDe(const fs::path& fichier) {
