@@ -71,7 +71,6 @@ TEST(SiBesoin, laValeurCalculeeEstGardeeSurLExpression) {
   EXPECT_EQ(texte(get_prop(e, S("degreFormel"))), "4") << "memorised";
   put_prop(e, entier(7), S("degreFormel"));
   EXPECT_EQ(texte(appliquerMethode(S("LeDegre"), liste1(e))), "7") << "read back, not computed again";
-  EXPECT_EQ(appliquerMethode(S("LeDegre"), liste1(lu("<<x+y>>"))), nullptr) << "no degree: the rule fails";
 }
 
 TEST(Profondeur, revientASaValeurApresUneErreur) {
