@@ -9,6 +9,8 @@
 // that met it.
 #pragma once
 
+#include <unordered_set>
+
 #include "alo.h"
 
 struct EtatRaisonnement {
@@ -86,8 +88,12 @@ Alo* appliquerMethodeRacine(Alo* methode, Alo* arguments);
 // champ réécriture n'est pas une expression" + " : " + its value.
 Alo* appliquerMethodeReecriture(Alo* methode, Alo* arguments);
 // The environments in which the rewrite of `regle` matches `donnee` (each
-// binding `?position`), filtered by the rule's conditions.
-Alo* apparierReecriture(Alo* methode, Alo* regle, Alo* env, Alo* donnee);
+// binding `?position`), filtered by the rule's conditions: at every place,
+// or with `premierePlace` only at the first place (in pre-order) where some
+// remain. `sansCorrespondance` (with `premierePlace`) holds the nodes where
+// the rule's left side matches nowhere, kept from one pass to the next.
+Alo* apparierReecriture(Alo* methode, Alo* regle, Alo* env, Alo* donnee, bool premierePlace = false,
+                        std::unordered_set<Alo*>* sansCorrespondance = nullptr);
 // Applies one of those environments: the conclusions, then the right side
 // put at `?position` of `?donnee`; gives the new data (the error expression
 // on failure) and the environment with `?Source` and `?Resultat`.

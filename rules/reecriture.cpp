@@ -1,6 +1,9 @@
 // Rewriting methods: rules whose `reecriture` is an expression "left = right"
 // (any binary operator) rewrite the data where the left side matches, at
 // the top or anywhere, until no rule applies when `saturation` is set.
+#include <unordered_map>
+#include <unordered_set>
+
 #include "base.h"
 #include "console.h"
 #include "erreurs.h"
@@ -78,16 +81,21 @@ Alo* traiter(Alo* methode, Alo* traitement, Alo* g, const char* nom) {
 
 } // namespace
 
-Alo* apparierReecriture(Alo* methode, Alo* regle, Alo* env, Alo* donnee) {
+Alo* apparierReecriture(Alo* methode, Alo* regle, Alo* env, Alo* donnee, bool premierePlace,
+                        std::unordered_set<Alo*>* sansCorrespondance) {
   Alo* gauche = Argument(expressionReecriture(regle), 0);
   if (!estExpression(donnee)) return nullptr;
   bool ordonne = option(methode, regle, sym::nonCommut);
   bool partiel = !option(methode, regle, sym::total);
   Alo* S = liste1(env);
-  Alo* envs = option(methode, regle, sym::top)
-                  ? UnifierParmi1(S, donnee, gauche, ordonne, nullptr, tav::q_position, partiel)
-                  : UnifierDans1(S, donnee, gauche, nullptr, ordonne, tav::q_position, partiel);
-  return appliquerConditions(get_prop(regle, sym::si), envs);
+  Alo* si = get_prop(regle, sym::si);
+  if (option(methode, regle, sym::top))
+    return appliquerConditions(si, UnifierParmi1(S, donnee, gauche, ordonne, nullptr, tav::q_position, partiel));
+  if (!premierePlace)
+    return appliquerConditions(si, UnifierDans1(S, donnee, gauche, nullptr, ordonne, tav::q_position, partiel));
+  return UnifierDans1Premier(
+      S, donnee, gauche, ordonne, tav::q_position, partiel, [si](Alo* envs) { return appliquerConditions(si, envs); },
+      sansCorrespondance);
 }
 
 Alo* appliquerReecriture(Alo* regle, Alo*& env) {
@@ -109,11 +117,19 @@ Alo* appliquerMethodeReecriture(Alo* m, Alo* args) {
   Alo* g = traiter(m, get_prop(m, tav::preTraitement), tete(args), "pretraitement");
   bool saturation = get_prop(m, sym::saturation) != nullptr;
   Alo* erreurExp = expErreur();
+  // Per rule, the nodes where its left side matches nowhere: nodes do not
+  // change, so a pass looks only at what the previous rewrite made. The
+  // bindings under which matching runs stay the same from pass to pass,
+  // unless the data's parameter is a one-letter name, which a left side
+  // could use as a pattern variable.
+  Alo* parametre = tete(get_prop(m, sym::parametres));
+  bool memoire = !estVariable(parametre) || estVariableMotif(parametre);
+  std::unordered_map<Alo*, std::unordered_set<Alo*>> sansCorrespondance;
   for (int passe = 1;; ++passe) {
     bool applique = false;
     for (Alo* r = regles; estListe(r) && !applique; r = reste(r)) {
       Alo* env = lier(environnementInitial(m, cons(g, reste(args))), sym::q_Regle, tete(r));
-      Alo* envs = apparierReecriture(m, tete(r), env, g);
+      Alo* envs = apparierReecriture(m, tete(r), env, g, true, memoire ? &sansCorrespondance[tete(r)] : nullptr);
       if (envs == nullptr) continue;
       Alo* e = tete(envs);
       g = appliquerReecriture(tete(r), e);
