@@ -5,7 +5,6 @@
 // reclaimed in bulk between runs, as the console does.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "demarrage_moteurs.h"
@@ -49,11 +48,9 @@ void BM_Developper(benchmark::State& state) {
   rendrePermanent(arguments);
   for (auto _ : state) {
     benchmark::DoNotOptimize(appliquerMethode(methode, arguments));
-    if (std::getenv("VELTRUM_BENCH_SANS_LIBERATION") == nullptr) {
-      state.PauseTiming();
-      libererTout(31500);
-      state.ResumeTiming();
-    }
+    state.PauseTiming();
+    libererTout(31500);
+    state.ResumeTiming();
   }
   state.counters["noeuds"] = noeuds(e);
 }

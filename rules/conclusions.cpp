@@ -88,12 +88,16 @@ Alo* appliquerConclusion(Application& a, Alo* c) {
 
 Alo* appliquerRegle(Alo* env) {
   Alo* regle = valeurVariable(sym::q_Regle, env);
-  if (get_prop(regle, sym::reecriture) != nullptr) return appliquerReecriture(regle, env);
-  Application a{regle, env};
   Alo* resultat = nullptr;
-  for (Alo* c = get_prop(regle, sym::alors); estListe(c); c = reste(c)) resultat = appliquerConclusion(a, tete(c));
+  if (get_prop(regle, sym::reecriture) != nullptr) {
+    Alo* e = env;
+    resultat = appliquerReecriture(regle, e);
+  } else {
+    Application a{regle, env};
+    for (Alo* c = get_prop(regle, sym::alors); estListe(c); c = reste(c)) resultat = appliquerConclusion(a, tete(c));
+  }
   Alo* cible = nullptr;
-  if (chercherVariable(tav::MRA, a.env, cible))
+  if (chercherVariable(tav::MRA, env, cible))
     put_prop(cible, ajouterEnFin(get_prop(cible, sym::ReglesAppliquees), env), sym::ReglesAppliquees);
   return resultat;
 }
