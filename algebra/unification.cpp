@@ -287,7 +287,8 @@ Alo* UnifierDans1(Alo* S, Alo* e, Alo* motif, Alo* position, bool ordonne, Alo* 
 }
 
 Alo* UnifierDans1Premier(Alo* S, Alo* e, Alo* motif, bool ordonne, Alo* variablePosition, bool partiel,
-                         const std::function<Alo*(Alo*)>& filtre, std::unordered_set<Alo*>* sansCorrespondance) {
+                         const std::function<Alo*(Alo*)>& filtre,
+                         std::unordered_set<Alo*>* sansCorrespondance) {
   if (!estExpression(e)) erreurAvecValeur("unifierDans1, l'argument n'est pas une expression", e);
   AppelUnification appel;
   if (S == nullptr) return nullptr;

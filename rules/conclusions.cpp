@@ -75,12 +75,13 @@ Alo* appliquerConclusion(Application& a, Alo* c) {
   if (h == sym::Eval) return evaluer(true, arg, a.env);
   if (h == sym::non) {
     if (!estListe(arg) || !estProprieteDeclaree(second(arg)))
-      erreurAvecValeur("Règle : " + versTexte(a.regle) + ", non en conclusion n'est pas appliqué à une propriété",
-                       c);
+      erreurAvecValeur(
+          "Règle : " + versTexte(a.regle) + ", non en conclusion n'est pas appliqué à une propriété", c);
     return estMultiValuee(second(arg)) ? desInstallerMulti(arg, a.env) : desInstallerMono(arg, a.env);
   }
   if (estSymbole(h) && (estMethode(h) || fonctionDe(h) != nullptr)) return evaluer(true, c, a.env);
-  if (estProprieteDeclaree(arg)) return estMultiValuee(arg) ? installerMulti(a, c, c) : installerMono(c, a.env);
+  if (estProprieteDeclaree(arg))
+    return estMultiValuee(arg) ? installerMulti(a, c, c) : installerMono(c, a.env);
   return evaluer(true, c, a.env);
 }
 
@@ -94,7 +95,8 @@ Alo* appliquerRegle(Alo* env) {
     resultat = appliquerReecriture(regle, e);
   } else {
     Application a{regle, env};
-    for (Alo* c = get_prop(regle, sym::alors); estListe(c); c = reste(c)) resultat = appliquerConclusion(a, tete(c));
+    for (Alo* c = get_prop(regle, sym::alors); estListe(c); c = reste(c))
+      resultat = appliquerConclusion(a, tete(c));
   }
   Alo* cible = nullptr;
   if (chercherVariable(tav::MRA, env, cible))

@@ -135,8 +135,10 @@ Alo* appliquerCondition(Alo* condition, Alo* envs) {
         resultat = cons(lier(tete(c), tete(args), v), resultat);
         continue;
       }
-      if (!estListe(v)) erreurAvecValeur("soit_un " + versTexte(condition) + ", la valeur n'est pas une liste", v);
-      for (Alo* e = v; estListe(e); e = reste(e)) resultat = cons(lier(tete(c), tete(args), tete(e)), resultat);
+      if (!estListe(v))
+        erreurAvecValeur("soit_un " + versTexte(condition) + ", la valeur n'est pas une liste", v);
+      for (Alo* e = v; estListe(e); e = reste(e))
+        resultat = cons(lier(tete(c), tete(args), tete(e)), resultat);
     }
     return resultat;
   }
@@ -159,7 +161,8 @@ Alo* appliquerCondition(Alo* condition, Alo* envs) {
 } // namespace
 
 Alo* appliquerConditions(Alo* conditions, Alo* envs) {
-  for (Alo* c = conditions; estListe(c) && envs != nullptr; c = reste(c)) envs = appliquerCondition(tete(c), envs);
+  for (Alo* c = conditions; estListe(c) && envs != nullptr; c = reste(c))
+    envs = appliquerCondition(tete(c), envs);
   return envs;
 }
 

@@ -32,7 +32,8 @@ std::string cheminDansAppli(Alo* nom, const char* operation) {
     sort = normal.compare(debut, fin - debut, "..") == 0;
     debut = fin + 1;
   }
-  if (sort) erreurAvecValeur(std::string(operation) + ", le fichier n'est pas dans le dossier de l'application", nom);
+  if (sort)
+    erreurAvecValeur(std::string(operation) + ", le fichier n'est pas dans le dossier de l'application", nom);
   return cheminsInstallation.dossierAppli + "/" + normal;
 }
 } // namespace
@@ -53,7 +54,8 @@ Alo* fonctionLireFichier(Alo* arguments) {
 
 Alo* fonctionEcrireFichier(Alo* arguments) {
   std::string chemin = cheminDansAppli(tete(arguments), "EcrireFichier");
-  if (!ecrireFichier(";", second(arguments), chemin)) erreurAvecValeur("EcrireFichier, écriture impossible", tete(arguments));
+  if (!ecrireFichier(";", second(arguments), chemin))
+    erreurAvecValeur("EcrireFichier, écriture impossible", tete(arguments));
   return sym::vrai;
 }
 

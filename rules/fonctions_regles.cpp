@@ -60,7 +60,8 @@ Alo* fonctionLesReglesApplicables(Alo* arguments) {
 
 Alo* fonctionApplicationsDesRegles(Alo* arguments) {
   ListeEnFin l;
-  for (Alo* e = fonctionLesReglesApplicables(arguments); estListe(e); e = reste(e)) l.ajouter(appliquerRegle(tete(e)));
+  for (Alo* e = fonctionLesReglesApplicables(arguments); estListe(e); e = reste(e))
+    l.ajouter(appliquerRegle(tete(e)));
   return l.debut();
 }
 
@@ -68,7 +69,8 @@ Alo* fonctionRegleApplicableContient(Alo* appel) {
   Alo* env = tete(appel);
   Alo* ra = second(appel);
   Alo* v = troisieme(appel);
-  if (!estVariable(v)) erreurAvecValeur("RegleApplicableContient, " + versTexte(v) + " n'est pas une variable TAV", v);
+  if (!estVariable(v))
+    erreurAvecValeur("RegleApplicableContient, " + versTexte(v) + " n'est pas une variable TAV", v);
   Alo* valeur = nullptr;
   if (!chercherVariable(v, ra, valeur)) return nullptr;
   return liste1(lier(env, v, valeur));

@@ -52,7 +52,8 @@ void parcourirRegles(Collecte& c, Alo* x) {
     parcourirRegles(c, get_prop(x, sym::lesRegles));
   } else if (estRegle(x)) {
     // without a learner-model key in the base, every rule is taken
-    bool cleAbsente = c.cle != nullptr && c.cle != sym::tout && get_prop2(x, sym::NiveauMaitrise, c.cle) == nullptr;
+    bool cleAbsente =
+        c.cle != nullptr && c.cle != sym::tout && get_prop2(x, sym::NiveauMaitrise, c.cle) == nullptr;
     if (!cleAbsente && statutAccepte(x, c.statutVoulu)) c.regles.push_back(x);
   } else {
     parcourirRegles(c, instancesDe(x));
@@ -122,13 +123,15 @@ Alo* reglesDe(Alo* methode, Alo* cle, Alo* statutVoulu) {
 }
 
 Alo* environnementInitial(Alo* methode, Alo* arguments) {
-  if (!estMethode(methode)) erreurAvecValeur("Début de raisonnement, " + versTexte(methode) + " n'est pas une méthode", methode);
+  if (!estMethode(methode))
+    erreurAvecValeur("Début de raisonnement, " + versTexte(methode) + " n'est pas une méthode", methode);
   Alo* parametres = get_prop(methode, sym::parametres);
   if (longueur(parametres) != longueur(arguments))
     erreur(versTexte(get_prop(methode, sym::nom)) + ", mauvais nombre d'arguments : " + versTexte(arguments) +
            " pour " + versTexte(parametres));
   Alo* env = lier(lier(nullptr, sym::q_Methode, methode), sym::q_donnee, tete(arguments));
-  for (Alo *p = parametres, *a = arguments; estListe(p); p = reste(p), a = reste(a)) env = lier(env, tete(p), tete(a));
+  for (Alo *p = parametres, *a = arguments; estListe(p); p = reste(p), a = reste(a))
+    env = lier(env, tete(p), tete(a));
   return env;
 }
 

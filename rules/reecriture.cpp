@@ -90,12 +90,14 @@ Alo* apparierReecriture(Alo* methode, Alo* regle, Alo* env, Alo* donnee, bool pr
   Alo* S = liste1(env);
   Alo* si = get_prop(regle, sym::si);
   if (option(methode, regle, sym::top))
-    return appliquerConditions(si, UnifierParmi1(S, donnee, gauche, ordonne, nullptr, tav::q_position, partiel));
+    return appliquerConditions(si,
+                               UnifierParmi1(S, donnee, gauche, ordonne, nullptr, tav::q_position, partiel));
   if (!premierePlace)
-    return appliquerConditions(si, UnifierDans1(S, donnee, gauche, nullptr, ordonne, tav::q_position, partiel));
+    return appliquerConditions(si,
+                               UnifierDans1(S, donnee, gauche, nullptr, ordonne, tav::q_position, partiel));
   return UnifierDans1Premier(
-      S, donnee, gauche, ordonne, tav::q_position, partiel, [si](Alo* envs) { return appliquerConditions(si, envs); },
-      sansCorrespondance);
+      S, donnee, gauche, ordonne, tav::q_position, partiel,
+      [si](Alo* envs) { return appliquerConditions(si, envs); }, sansCorrespondance);
 }
 
 Alo* appliquerReecriture(Alo* regle, Alo*& env) {
@@ -129,7 +131,8 @@ Alo* appliquerMethodeReecriture(Alo* m, Alo* args) {
     bool applique = false;
     for (Alo* r = regles; estListe(r) && !applique; r = reste(r)) {
       Alo* env = lier(environnementInitial(m, cons(g, reste(args))), sym::q_Regle, tete(r));
-      Alo* envs = apparierReecriture(m, tete(r), env, g, true, memoire ? &sansCorrespondance[tete(r)] : nullptr);
+      Alo* envs =
+          apparierReecriture(m, tete(r), env, g, true, memoire ? &sansCorrespondance[tete(r)] : nullptr);
       if (envs == nullptr) continue;
       Alo* e = tete(envs);
       g = appliquerReecriture(tete(r), e);
@@ -137,7 +140,8 @@ Alo* appliquerMethodeReecriture(Alo* m, Alo* args) {
     }
     if (!saturation || !applique || g == erreurExp) break;
     if (passe >= maximumCycles) {
-      ecrireConsole(versTexte(m) + ", arrêt après " + std::to_string(maximumCycles) + " passes de réécriture");
+      ecrireConsole(versTexte(m) + ", arrêt après " + std::to_string(maximumCycles) +
+                    " passes de réécriture");
       break;
     }
   }

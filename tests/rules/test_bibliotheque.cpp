@@ -42,7 +42,8 @@ TEST(Registre, lesNomsAVenirLeDisent) {
   for (const FonctionMoteur& f : registreFonctions()) {
     if (f.origine != Origine::aVenir) continue;
     ++aVenir;
-    EXPECT_EQ(messageErreur([&] { fonctionDe(S(f.nom))(nullptr); }), std::string(f.nom) + ", fonction non disponible");
+    EXPECT_EQ(messageErreur([&] { fonctionDe(S(f.nom))(nullptr); }),
+              std::string(f.nom) + ", fonction non disponible");
   }
   EXPECT_EQ(aVenir, 64);
 }
@@ -58,8 +59,8 @@ TEST(Console, lesGuillemetsSuiventLeReglageLeTempsDUneLigne) {
   executerLigne(R"((EnChaine a "b c"))");
   etatConsole.afficherGuillemets = false;
   executerLigne(R"((EnChaine a "b c"))");
-  EXPECT_THAT(console.lignes, testing::ElementsAre(R"((EnChaine a "b c") = "a ""b c""")",
-                                                   "(EnChaine a b c) = a b c"));
+  EXPECT_THAT(console.lignes,
+              testing::ElementsAre(R"((EnChaine a "b c") = "a ""b c""")", "(EnChaine a b c) = a b c"));
   EXPECT_FALSE(reglagesMagasin.ecritureRelisible);
 }
 

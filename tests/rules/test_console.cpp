@@ -75,7 +75,8 @@ TEST_P(CasConsole, ecritLesLignesAttendues) {
     // a new case: its lines are written for a person to read and keep
     std::ofstream(dossier / "expected", std::ios::binary) << windows1252VersUtf8(joindre(ecrites));
   }
-  EXPECT_EQ(windows1252VersUtf8(joindre(ecrites)), windows1252VersUtf8(joindre(lignesDe(dossier / "expected"))));
+  EXPECT_EQ(windows1252VersUtf8(joindre(ecrites)),
+            windows1252VersUtf8(joindre(lignesDe(dossier / "expected"))));
   EXPECT_FALSE(reglagesMagasin.ecritureRelisible) << "the quoting flag is off after a line";
   chargerProjetParDefaut();
 }
