@@ -1,9 +1,11 @@
 // The interpreter seen from C++: matching, substitution, the depth counter
 // and what the console cases cannot read back (values memorised on
 // expressions).
+#include "arbres.h"
 #include "console_ligne.h"
 #include "expression.h"
 #include "imprimeur.h"
+#include "parseur.h"
 #include "lecteur.h"
 #include "objet.h"
 #include "outils_regles.h"
@@ -83,6 +85,17 @@ TEST(Profondeur, revientASaValeurApresUneErreur) {
   ConsoleEnregistree console;
   EXPECT_EQ(appliquerMethodeRacine(S("SansFond"), liste1(entier(0))), nullptr);
   EXPECT_EQ(etatRaisonnement.profondeur, 0) << "a top-level run starts from zero";
+}
+
+} // namespace
+
+namespace {
+
+TEST(AffiArbre, noeudsDeveloppesEtFeuilles) {
+  EXPECT_EQ(texteAffiArbre(MarquerDev(ExpressionDeTexte("a+2b", false), true)),
+            "plus\xB0\n        a\n        multiplier\xB0\n                2\n                b\n");
+  EXPECT_EQ(texteAffiArbre(ExpressionDeTexte("12", false)), "12\n");
+  EXPECT_EQ(texteAffiArbre(lireTexte("pomme")), "pomme\n") << "a value that is not an expression";
 }
 
 } // namespace
