@@ -26,10 +26,8 @@ int noeuds(Alo* e) {
 }
 
 // k(x+k) + (k+1)(x+k+1) + ... until the expression has about `taille`
-// nodes; made permanent (in loading mode) so that the reclamation between
-// runs keeps it.
+// nodes; made permanent so that the reclamation between runs keeps it.
 Alo* sommeDeProduits(int taille) {
-  modeChargement();
   std::string texte;
   Alo* e = nullptr;
   for (int k = 2; e == nullptr || noeuds(e) < taille; ++k) {
@@ -37,7 +35,7 @@ Alo* sommeDeProduits(int taille) {
     texte += std::to_string(k) + "(x+" + std::to_string(k) + ")";
     e = ExpressionDeTexte(texte, false);
   }
-  modeNormal();
+  rendrePermanent(e);
   return e;
 }
 

@@ -270,3 +270,21 @@ TEST_F(Cli, consoleSurUnAutreProjet) {
 }
 
 } // namespace
+
+namespace {
+
+// The reclamation between the runs of a repeated method, in the tool's
+// normal mode (the library tests run everything permanent): a value cached
+// on the expression of the line used to be freed by it.
+TEST_F(Cli, consoleRelanceApresLiberation) {
+  std::string cas = VELTRUM_SOURCE_DIR "/tests/data/rules/console/liberation/";
+  std::string commande = "VELTRUM_HOME=" + entreApostrophes(installation.string()) + " " + VELTRUM_EXE +
+                         " console --project " + cas + "projet.psi <" + cas + "input >" +
+                         (dossier / "sortie").string() + " 2>" + (dossier / "erreurs").string();
+  int s = std::system(commande.c_str());
+  ASSERT_TRUE(WIFEXITED(s));
+  EXPECT_EQ(WEXITSTATUS(s), 0) << lire(dossier / "erreurs");
+  EXPECT_EQ(lire(dossier / "sortie"), lire(cas + "expected"));
+}
+
+} // namespace
