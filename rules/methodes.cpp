@@ -124,7 +124,7 @@ Alo* reglesDe(Alo* methode, Alo* cle, Alo* statutVoulu) {
 
 Alo* environnementInitial(Alo* methode, Alo* arguments) {
   if (!estMethode(methode))
-    erreurAvecValeur("Début de raisonnement, " + versTexte(methode) + " n'est pas une méthode", methode);
+    erreur("Début de raisonnement, " + versTexte(methode) + " n'est pas une méthode");
   Alo* parametres = get_prop(methode, sym::parametres);
   if (longueur(parametres) != longueur(arguments))
     erreur(versTexte(get_prop(methode, sym::nom)) + ", mauvais nombre d'arguments : " + versTexte(arguments) +
