@@ -104,8 +104,6 @@ Alo* appliquerRegle(Alo* env) {
   return resultat;
 }
 
-// The conclusions alone of a rewriting rule (reecriture.cpp), without the
-// rewrite; the environment comes back extended by its `soit`.
 Alo* appliquerConclusionsSeules(Alo* regle, Alo*& env) {
   Application a{regle, env};
   Alo* resultat = nullptr;

@@ -98,3 +98,7 @@ Alo* apparierReecriture(Alo* methode, Alo* regle, Alo* env, Alo* donnee, bool pr
 // put at `?position` of `?donnee`; gives the new data (the error expression
 // on failure) and the environment with `?Source` and `?Resultat`.
 Alo* appliquerReecriture(Alo* regle, Alo*& env);
+// The conclusions of a rewriting rule before its rewrite (conclusions.cpp):
+// they stop at the first that gives the error expression, which is the
+// result; `env` comes back extended by their `soit`.
+Alo* appliquerConclusionsSeules(Alo* regle, Alo*& env);

@@ -18,8 +18,6 @@
 #include "unification.h"
 #include "valeurs.h"
 
-Alo* appliquerConclusionsSeules(Alo* regle, Alo*& env); // conclusions.cpp
-
 namespace {
 
 bool option(Alo* methode, Alo* regle, Alo* nom) {
