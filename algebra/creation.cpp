@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "atomes.h"
@@ -9,6 +10,7 @@
 #include "symboles_noyau.h"
 #include "symboles_predefinis.h"
 #include "tables_expressions.h"
+#include "textes.h"
 #include "valeurs.h"
 
 namespace {
@@ -325,8 +327,29 @@ int HcodeDe(Alo* arguments) {
   return h;
 }
 
+int32_t ProfondeurDe(Alo* e) {
+  ExpNonEnt* n = noeud(e);
+  return n == nullptr ? 1 : n->profondeur;
+}
+
+void verifierProfondeur(int32_t profondeur) {
+  if (profondeur > profondeurMaximaleExpression) erreur(texteDe("ExpressionTropProfonde"));
+}
+
+namespace {
+
+int32_t profondeurArguments(Alo* arguments) {
+  int32_t p = 0;
+  for (Alo* l = arguments; estListe(l); l = reste(l)) p = std::max(p, ProfondeurDe(tete(l)));
+  return p;
+}
+
+} // namespace
+
 ExpNonEnt* creerNoeud(int classe, Alo* operateur, Alo* operInfos, Alo* arguments, bool dev, int hcode) {
   if (hcode < 0 || hcode > 720) erreur("hcode hors limites");
+  int32_t profondeur = classe == 0 ? 1 : 1 + profondeurArguments(arguments);
+  verifierProfondeur(profondeur);
   ExpNonEnt* e = allouerNoeud(classe);
   e->zref = reglagesMagasin.niveauCreation;
   e->hcode = static_cast<int16_t>(hcode);
@@ -334,6 +357,7 @@ ExpNonEnt* creerNoeud(int classe, Alo* operateur, Alo* operInfos, Alo* arguments
   e->operInfos = estListe(operInfos) ? copylist(operInfos) : operInfos;
   e->arguments = arguments;
   e->dev = dev;
+  e->profondeur = profondeur;
   ++compteursExpressions.vivants[classe];
   // what a node holds lives as long as the node
   alignerNiveau(e->operInfos, e);

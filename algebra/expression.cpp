@@ -93,8 +93,12 @@ Alo* ExpNonEnt::Instancier(Alo* liaisons) {
   return CreerExpression(o, operInfos, versListe(args), dev);
 }
 
+// What a node holds is always at its level or above (raised when the node
+// is made and whenever the node is raised), so a node already at the level
+// ends the walk.
 void ExpNonEnt::MonterZref(int16_t niveau) {
-  if (zref < niveau) zref = niveau;
+  if (zref >= niveau) return;
+  zref = niveau;
   if (operInfos != nullptr) operInfos->MonterZref(niveau);
   if (arguments != nullptr) arguments->MonterZref(niveau);
 }

@@ -34,7 +34,8 @@ public:
   Alo* listeNumArgErr = nullptr;   // arguments of a wrong type or violating a `bleu` constraint
   Alo* listeNumArgIndef = nullptr; // arguments violating another constraint
 
-  uint64_t cleTable = 0; // hash of the node in its class's table
+  int32_t profondeur = 1; // levels of nodes from this one down to its deepest leaf
+  uint64_t cleTable = 0;  // hash of the node in its class's table
   ExpNonEnt* suivantNonUnique = nullptr;
 
   explicit ExpNonEnt(int classe) : AloAvecPropEtRef(Sorte::expression), classe_(classe) {}
@@ -82,6 +83,19 @@ public:
 private:
   int classe_;
 };
+
+// The deepest expression the kernel builds. Every recursive walk over
+// expressions (printers, normal forms, comparisons, box construction) relies
+// on it to stay well within the stack: making a deeper node raises the
+// program's error with the text "ExpressionTropProfonde".
+constexpr int32_t profondeurMaximaleExpression = 1000;
+// Levels of nodes from `e` down to its deepest leaf: 1 for a leaf, an
+// integer or anything that is not an expression.
+int32_t ProfondeurDe(Alo* e);
+// Raises "ExpressionTropProfonde" when `profondeur` exceeds the limit; for
+// walks over values that are not expression nodes (boxes) and would go
+// deeper than their expression.
+void verifierProfondeur(int32_t profondeur);
 
 // The error expression, returned by operations that fail.
 Alo* expErreur();
