@@ -210,7 +210,7 @@ bool contientErreur(Alo* arguments) {
 Alo* entierNegatif(Alo* argument) {
   std::vector<Alo*> enveloppes;
   Alo* x = argument;
-  while (estEnveloppe(x)) {
+  while (estMarqueCurseur(x)) {
     enveloppes.push_back(x);
     x = Argument(x, 0);
   }
@@ -358,6 +358,7 @@ ExpNonEnt* creerNoeud(int classe, Alo* operateur, Alo* operInfos, Alo* arguments
   e->arguments = arguments;
   e->dev = dev;
   e->profondeur = profondeur;
+  e->interieur = estEnveloppeTransparente(e) ? SansEnveloppes(tete(arguments)) : e;
   ++compteursExpressions.vivants[classe];
   // what a node holds lives as long as the node
   alignerNiveau(e->operInfos, e);

@@ -166,21 +166,22 @@ void creerConstantesExpressions() {
 
 bool estFeuille(Alo* x) { return estNoeud(x) && static_cast<ExpNonEnt*>(x)->classe() == 0; }
 
-bool estEnveloppe(Alo* x) {
+bool estMarqueCurseur(Alo* x) {
   return estNoeud(x) && (x->Operateur() == op::curseur || x->Operateur() == op::selection);
 }
 
+bool estEnveloppeTransparente(Alo* x) {
+  return (estMarqueCurseur(x) || (estNoeud(x) && x->Operateur() == op::parenthese)) && NbArgs(x) == 1;
+}
+
 Alo* SansCurseur(Alo* e) {
-  while (estEnveloppe(e)) e = Argument(e, 0);
+  while (estMarqueCurseur(e)) e = Argument(e, 0);
   return e;
 }
 
 Alo* SansEnveloppes(Alo* e) {
-  for (;;) {
-    e = SansCurseur(e);
-    if (!estNoeud(e) || e->Operateur() != op::parenthese || NbArgs(e) == 0) return e;
-    e = Argument(e, 0);
-  }
+  ExpNonEnt* n = noeud(e);
+  return n == nullptr || n->interieur == nullptr ? e : n->interieur;
 }
 
 int NbArgs(Alo* e) {

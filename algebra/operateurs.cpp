@@ -410,6 +410,8 @@ Alo* OperateurPourTexte(const std::string& texte, int position, bool echange, in
 }
 
 Alo* OperateurFinissantEn(const std::string& texte, int position) {
+  if (position < 0 || static_cast<size_t>(position) > texte.size())
+    erreur("OperateurFinissantEn, position hors du texte : " + std::to_string(position) + " dans " + texte);
   for (const EntreeJeton& e : table(false)) {
     size_t n = e.texte.size();
     if (static_cast<size_t>(position) < n) continue;

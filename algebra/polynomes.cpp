@@ -167,14 +167,6 @@ std::vector<Alo*> argumentsDe(Alo* e) {
   return v;
 }
 
-bool estEnveloppeTransparente(Alo* e) {
-  if (!estNoeud(e)) return false;
-  Alo* o = e->Operateur();
-  return (o == op::parenthese || o == op::curseur || o == op::selection) && NbArgs(e) == 1;
-}
-
-Alo* sansEnveloppes(Alo* e) { return SansEnveloppes(e); }
-
 bool valeurEntiereDe(Alo* e, int64_t& v) {
   if (!estExpression(e)) return false;
   int32_t x = e->ValNumInteger();
