@@ -1,5 +1,7 @@
 #include "expression.h"
 
+#include <algorithm>
+
 #include "allocation.h"
 #include "imprimeur.h"
 #include "atomes.h"
@@ -207,6 +209,10 @@ void RemplacerArgument(Alo* e, int i, Alo* x, Alo* info) {
   if (dernierIndice < 0) return;
   if (i > dernierIndice) i = dernierIndice;
   if (i < 0) i = 0;
+  // a deeper argument deepens the node (the other arguments stay as they were)
+  int32_t profondeur = std::max(n->profondeur, 1 + ProfondeurDe(x));
+  verifierProfondeur(profondeur);
+  n->profondeur = profondeur;
   alignerNiveau(x, n);
   remplacerTete(nieme(n->arguments, i), x);
   if (info != nullptr) {
