@@ -84,7 +84,7 @@ int prioriteOuverteADroite(Alo* a) {
 std::string texteInfixe(Alo* e, bool b) {
   std::string t = e->TexteInfixe();
   Alo* o = e->Operateur();
-  if (!b || modeEchange.ecriture || o == op::OpErr || get_prop(o, sym::infixeInter) == nullptr) return t;
+  if (!b || modeEchange.ecriture || o == op::OpErr || !descripteurDe(o).infixeInter) return t;
   std::string simple = texteOperateur(o, sym::infixe, sym::infixeInter);
   int longueur = 0;
   if (!simple.empty() && OperateurPourTexte(simple, 1, false, &longueur) == o &&

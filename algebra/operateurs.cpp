@@ -168,6 +168,7 @@ Descripteur lireDescripteur(Alo* o) {
   d.absorption = get_prop(o, champ::forme_2D_absorption);
   d.positionnement = get_prop(o, sym::positionnement);
   d.prefixe = get_prop(o, sym::prefixe) != nullptr;
+  d.infixeInter = get_prop(o, sym::infixeInter) != nullptr;
   d.nonUnique = get_prop(o, sym::nonUnique) != nullptr;
   d.typesinus = get_prop(o, sym::typesinus) != nullptr;
   d.aCalculer = get_prop(o, champ::ACalculer) != nullptr;
