@@ -34,9 +34,9 @@ public:
   Alo* listeNumArgErr = nullptr;   // arguments of a wrong type or violating a `bleu` constraint
   Alo* listeNumArgIndef = nullptr; // arguments violating another constraint
 
-  int32_t profondeur = 1;      // levels of nodes from this one down to its deepest leaf
-  Alo* interieur = nullptr;    // the node it stands for, without parentheses and editing marks
-  uint64_t cleTable = 0;  // hash of the node in its class's table
+  int32_t profondeur = 1;   // levels of nodes from this one down to its deepest leaf
+  Alo* interieur = nullptr; // the node it stands for, without parentheses and editing marks
+  uint64_t cleTable = 0;    // hash of the node in its class's table
   ExpNonEnt* suivantNonUnique = nullptr;
 
   explicit ExpNonEnt(int classe) : AloAvecPropEtRef(Sorte::expression), classe_(classe) {}

@@ -105,7 +105,8 @@ FractionOuRien calculerFraction(Alo* e) {
     for (size_t i = 1; i < a.size() && r; ++i) {
       FractionOuRien f = fractionDe(a[i]);
       if (!f) return std::nullopt;
-      travail += r->numerateur.size() * f->numerateur.size() + r->denominateur.size() * f->denominateur.size();
+      travail +=
+          r->numerateur.size() * f->numerateur.size() + r->denominateur.size() * f->denominateur.size();
       if (travail > maxProduitsMonomes) return std::nullopt;
       r = produitFractions(*r, *f);
     }

@@ -8,8 +8,8 @@
 #include "expression.h"
 #include "objet.h"
 #include "operateurs.h"
-#include "symboles_noyau.h"
 #include "symbole.h"
+#include "symboles_noyau.h"
 #include "symboles_predefinis.h"
 #include "valeurs.h"
 

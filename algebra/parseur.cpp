@@ -327,7 +327,8 @@ private:
     char precedent = avant > 0 ? texte_[avant - 1] : '\0';
     // a closing bracket ends the integer part too: a decimal of decimals
     // (typed "3,3,5") is written "(3,3),5"
-    bool partieEntiere = precedent == '?' || estChiffreTexte(precedent) || (precedent == ')' && etat_ == Etat::argument);
+    bool partieEntiere =
+        precedent == '?' || estChiffreTexte(precedent) || (precedent == ')' && etat_ == Etat::argument);
     if (avant == 0 || !partieEntiere) {
       if (etat_ == Etat::argument) multiplicationImplicite();
       empiler(expInterrogation());

@@ -282,7 +282,8 @@ Alo* lireExpression() {
   try {
     for (;;) {
       size_t finSegment = e.fin; // one past the last significant character, 0-based
-      size_t fermeture = e.pos <= finSegment ? finExpression(e.ligne, e.pos - 1, finSegment, dansTexte) : std::string::npos;
+      size_t fermeture =
+          e.pos <= finSegment ? finExpression(e.ligne, e.pos - 1, finSegment, dansTexte) : std::string::npos;
       if (fermeture != std::string::npos) {
         texte.append(e.ligne, e.pos - 1, fermeture - (e.pos - 1));
         e.pos = fermeture + 3;

@@ -11,10 +11,10 @@
 #include "imprimeur.h"
 #include "memoire.h"
 #include "noyau.h"
-#include "symboles_predefinis.h"
-#include "valeurs.h"
 #include "parseur.h"
 #include "symboles_noyau.h"
+#include "symboles_predefinis.h"
+#include "valeurs.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ namespace {
 bool memeArbre(Alo* a, Alo* b) {
   if (a == b) return true;
   if (!estNoeud(a) || !estNoeud(b) || estFeuille(a) || estFeuille(b)) return false;
-  if (a->Operateur() != b->Operateur() || a->Dev() != b->Dev() || !egal(a->OperInfos(), b->OperInfos())) return false;
+  if (a->Operateur() != b->Operateur() || a->Dev() != b->Dev() || !egal(a->OperInfos(), b->OperInfos()))
+    return false;
   Alo *la = a->Arguments(), *lb = b->Arguments();
   for (; estListe(la) && estListe(lb); la = reste(la), lb = reste(lb))
     if (!memeArbre(tete(la), tete(lb))) return false;
@@ -32,14 +33,15 @@ bool memeArbre(Alo* a, Alo* b) {
 }
 
 void echec(const char* quoi, const std::string& source, const std::string& ecrit, const std::string& suite) {
-  std::fprintf(stderr, "expression_text: %s\nsource: %s\nwritten: %s\n%s\n", quoi, source.c_str(), ecrit.c_str(),
-               suite.c_str());
+  std::fprintf(stderr, "expression_text: %s\nsource: %s\nwritten: %s\n%s\n", quoi, source.c_str(),
+               ecrit.c_str(), suite.c_str());
   std::abort();
 }
 
 // The node the cursor designates: the path of argument indices followed.
 Alo* noeudAuCurseur(Alo* e, Alo* position) {
-  for (Alo* l = position; estListe(l) && estEntier(tete(l)); l = reste(l)) e = Argument(e, valeurEntiere(tete(l)));
+  for (Alo* l = position; estListe(l) && estEntier(tete(l)); l = reste(l))
+    e = Argument(e, valeurEntiere(tete(l)));
   return e;
 }
 
@@ -52,7 +54,8 @@ void verifierRelecture(const ResultatAnalyse& r, const std::string& source) {
   std::string avecCurseur = ExpToStrAvecCurseur(r.expression, r.position, &marque, true);
   // a placeholder "?" at the cursor gives way to it, so that what is typed
   // there replaces the hole: that text is not meant to read back the same
-  bool trouAuCurseur = r.position != sym::rien && noeudAuCurseur(r.expression, r.position) == expInterrogation();
+  bool trouAuCurseur =
+      r.position != sym::rien && noeudAuCurseur(r.expression, r.position) == expInterrogation();
   for (const std::string* texte : {&ecrit, &avecCurseur}) {
     if (texte == &avecCurseur && trouAuCurseur) continue;
     ResultatAnalyse relu;

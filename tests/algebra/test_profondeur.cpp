@@ -7,8 +7,8 @@
 #include "normes.h"
 #include "outils_algebre.h"
 #include "polynomes.h"
-#include "unification.h"
 #include "textes.h"
+#include "unification.h"
 #include "verification_syntaxe.h"
 
 namespace {

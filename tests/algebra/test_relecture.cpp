@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasRelecture{"the cursor before a sum beginning with ? lost the ?", "(|?((x)))"},
         CasRelecture{"a text holding the cursor mark", "\"a|b\"+|c"},
         CasRelecture{"an unknown operator holding the cursor mark", "_#0a|b_+|c"},
-        CasRelecture{"an unmatched opening mark", "((#a)+b"}, CasRelecture{"an unmatched closing mark", "a#)+b"},
+        CasRelecture{"an unmatched opening mark", "((#a)+b"},
+        CasRelecture{"an unmatched closing mark", "a#)+b"},
         CasRelecture{"an unmatched opening mark over a sum", "(#a+b"}),
     [](const testing::TestParamInfo<CasRelecture>& info) { return "cas" + std::to_string(info.index); });
 
@@ -65,8 +66,9 @@ TEST(Imprimeur, unTexteContenantDesChevronsSeRelitDansUnFichier) {
 
 TEST(Imprimeur, unBlocAbsorbantADroiteSEcritAvecSonOperateurEtSeRelit) {
   // it was written "{[a]@}b", without its operator text, which did not read
-  Alo* o = DefinirOperateur(lireTexte("{[nom opTestDroite] [arite 2] [priorite 12] [lu \"%%\"] [infixe \"%%\"] "
-                                      "[forme_2D bloc] [bloc vrai] [forme_2D_absorption droite]}"));
+  Alo* o =
+      DefinirOperateur(lireTexte("{[nom opTestDroite] [arite 2] [priorite 12] [lu \"%%\"] [infixe \"%%\"] "
+                                 "[forme_2D bloc] [bloc vrai] [forme_2D_absorption droite]}"));
   Alo* e = N(o, {V("a"), V("b")});
   EXPECT_EQ(ExpToStr(e), "{[a]%%[b]}");
   EXPECT_EQ(lit(ExpToStr(e)), e);
