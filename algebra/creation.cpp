@@ -70,6 +70,17 @@ Alo* creerChaineDeChiffres(Alo* operInfos, Alo* arguments, bool dev) {
 
 // ---------------------------------------------------------------- flattening
 
+// The explicit-sign indices of a product as flags over its `n` factors, so
+// that a long product is looked at once per factor.
+std::vector<char> signesEnTableau(Alo* indices, size_t n) {
+  std::vector<char> r(n, 0);
+  for (Alo* l = indices; estListe(l); l = reste(l)) {
+    Alo* i = tete(l);
+    if (estEntier(i) && valeurEntiere(i) >= 0 && static_cast<size_t>(valeurEntiere(i)) < n) r[valeurEntiere(i)] = 1;
+  }
+  return r;
+}
+
 // Splices the arguments of same-operator arguments (or wraps them in
 // parentheses for a developed sum or product). Explicit-sign indices of a
 // product follow their factors.
@@ -82,13 +93,14 @@ void aplatir(Alo* op, Alo*& arguments, Alo*& operInfos, bool dev) {
   if (!aFaire) return;
   std::vector<Alo*> args = versVecteur(arguments);
   bool produit = op == op::multiplier;
+  std::vector<char> signesDonnes = produit ? signesEnTableau(operInfos, args.size()) : std::vector<char>();
   std::vector<Alo*> resultat;
   std::vector<int> signes;
   for (size_t i = 0; i < args.size(); ++i) {
     Alo* a = args[i];
     Alo* interieur = SansCurseur(a);
     int debut = static_cast<int>(resultat.size());
-    if (produit && membre(entier(static_cast<int32_t>(i)), operInfos) != nullptr) signes.push_back(debut);
+    if (produit && signesDonnes[i]) signes.push_back(debut);
     if (!(interieur->EstExpression() && interieur->Operateur() == op)) {
       resultat.push_back(a);
       continue;
@@ -101,6 +113,7 @@ void aplatir(Alo* op, Alo*& arguments, Alo*& operInfos, bool dev) {
       continue;
     }
     std::vector<Alo*> fils = versVecteur(interieur->Arguments());
+    std::vector<char> signesFils = produit ? signesEnTableau(interieur->OperInfos(), fils.size()) : std::vector<char>();
     bool selection = estNoeud(a) && a->Operateur() == op::selection;
     Alo* curseur = marqueCurseur(a) ? a : nullptr;
     for (size_t k = 0; k < fils.size(); ++k) {
@@ -112,7 +125,7 @@ void aplatir(Alo* op, Alo*& arguments, Alo*& operInfos, bool dev) {
         if ((marque == sym::derriere && dernier) || (marque != sym::derriere && premier))
           f = envelopperComme(curseur, f);
       }
-      if (produit && k > 0 && membre(entier(static_cast<int32_t>(k)), interieur->OperInfos()) != nullptr)
+      if (produit && k > 0 && signesFils[k])
         signes.push_back(static_cast<int>(resultat.size()));
       resultat.push_back(f);
     }

@@ -82,6 +82,18 @@ void BM_LireParenthesesImbriquees(benchmark::State& etat) {
 }
 BENCHMARK(BM_LireParenthesesImbriquees)->Arg(990)->Unit(benchmark::kMicrosecond);
 
+// A product of 2.5·10^4 factors between braces, inside a product as long:
+// its factors are spliced in with their explicit signs, once per factor.
+void BM_LireProduitDansProduit(benchmark::State& etat) {
+  int facteurs = static_cast<int>(etat.range(0));
+  std::string produit;
+  for (int i = 0; i < facteurs; ++i) produit += i == 0 ? "a" : (i % 2 == 0 ? "*a" : "*b");
+  std::string t = "{" + produit + "}*" + produit;
+  for (auto _ : etat) benchmark::DoNotOptimize(ExpressionDeTexte(t, false));
+  etat.SetBytesProcessed(static_cast<int64_t>(t.size()) * etat.iterations());
+}
+BENCHMARK(BM_LireProduitDansProduit)->Arg(25000)->Unit(benchmark::kMillisecond);
+
 // A product of 5·10^4 factors written in one go: the explicit-sign list and
 // the junctions between factors are looked at once per factor.
 void BM_EcrireProduitLong(benchmark::State& etat) {
