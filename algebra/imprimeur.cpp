@@ -50,7 +50,9 @@ bool formeUnOperateurEnJonction(const std::string& avant, const std::string& apr
   // can form a token across it (a product of many factors stays linear)
   const size_t plusLong = 24; // longer than any operator text of the table
   size_t debut = avant.size() > plusLong ? avant.size() - plusLong : 0;
-  std::string t = avant.substr(debut) + apres.substr(0, plusLong);
+  std::string t;
+  t.reserve(2 * plusLong);
+  t.append(avant, debut).append(apres, 0, plusLong);
   size_t jonction = avant.size() - debut;
   for (size_t p = 0; p < jonction; ++p) {
     int longueur = 0;
