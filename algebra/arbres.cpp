@@ -270,12 +270,32 @@ ResultatPosition InsertionPereVidePos(Alo* e, Alo* position, int type, bool usue
   return appliquerAPosition(e, position, o);
 }
 
+namespace {
+
+bool estOpErrVide(Alo* x) { return estNoeud(x) && x->Operateur() == op::OpErr && texteErrone(x).empty(); }
+
+// An empty argument: "?" or an erroneous operator with no text and no
+// argument, in the parentheses its parent may require.
+bool estArgumentVide(Alo* x) {
+  x = SansEnveloppes(x);
+  return x == expInterrogation() || (estOpErrVide(x) && NbArgs(x) == 0);
+}
+
+bool estParentVide(Alo* x, int arguments) { return estOpErrVide(x) && NbArgs(x) == arguments; }
+
+} // namespace
+
 Alo* SuppressionPereVidePos(Alo* e, Alo* position, int type) {
   OperationArbre o{"SuppressionPereVidePos,position erronee ",
                    "SuppressionPereVidePos,position erronee dans \"non unique\" ", nullptr, nullptr};
   o.appliquer = [&o, position, type](Alo* x) {
+    // only a parent as the insertion made it can go: an erroneous operator
+    // with an empty text whose other argument, if any, is empty
+    bool deux = type == modeParentADroite || type == modeParentAGauche;
     Alo* garde = Argument(x, type == modeParentADroite ? 1 : 0);
-    if (garde == nullptr) erreurDePosition(o, position);
+    if (garde == nullptr || !estParentVide(x, deux ? 2 : 1) ||
+        (deux && !estArgumentVide(Argument(x, type == modeParentADroite ? 0 : 1))))
+      erreurDePosition(o, position);
     return seul(sansParentheseRequise(garde));
   };
   return appliquerAPosition(e, position, o).expression;

@@ -44,8 +44,6 @@ bool estCinqOperations(Alo* o) {
   return o == op::plus || o == op::multiplier || o == op::moins || o == op::diviser || o == op::puissance;
 }
 
-bool estEnveloppe(Alo* x) { return x != SansEnveloppes(x); }
-
 struct Arithm5 {
   int rang;
   bool aTraversParentheses;
@@ -61,12 +59,12 @@ struct Arithm5 {
   }
 
   bool nombre(Alo* x, FractionExacte& v) const {
-    if (!aTraversParentheses && estEnveloppe(x)) return false;
+    if (!aTraversParentheses && estEnveloppeTransparente(x)) return false;
     return ValeurExacte(x, formeLue(), v) && dansEnsemble(v, std::max<int>(rang, rangEntier));
   }
 
   Alo* calculerArgument(Alo* a) const {
-    if (estEnveloppe(a)) {
+    if (estEnveloppeTransparente(a)) {
       Alo* interieur = calculerArgument(Argument(a, 0));
       if (interieur == Argument(a, 0)) return a;
       return CreerExpression(a->Operateur(), a->OperInfos(), liste1(interieur), a->Dev());

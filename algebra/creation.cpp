@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "atomes.h"
@@ -9,6 +10,7 @@
 #include "symboles_noyau.h"
 #include "symboles_predefinis.h"
 #include "tables_expressions.h"
+#include "textes.h"
 #include "valeurs.h"
 
 namespace {
@@ -68,6 +70,17 @@ Alo* creerChaineDeChiffres(Alo* operInfos, Alo* arguments, bool dev) {
 
 // ---------------------------------------------------------------- flattening
 
+// The explicit-sign indices of a product as flags over its `n` factors, so
+// that a long product is looked at once per factor.
+std::vector<char> signesEnTableau(Alo* indices, size_t n) {
+  std::vector<char> r(n, 0);
+  for (Alo* l = indices; estListe(l); l = reste(l)) {
+    Alo* i = tete(l);
+    if (estEntier(i) && valeurEntiere(i) >= 0 && static_cast<size_t>(valeurEntiere(i)) < n) r[valeurEntiere(i)] = 1;
+  }
+  return r;
+}
+
 // Splices the arguments of same-operator arguments (or wraps them in
 // parentheses for a developed sum or product). Explicit-sign indices of a
 // product follow their factors.
@@ -80,13 +93,14 @@ void aplatir(Alo* op, Alo*& arguments, Alo*& operInfos, bool dev) {
   if (!aFaire) return;
   std::vector<Alo*> args = versVecteur(arguments);
   bool produit = op == op::multiplier;
+  std::vector<char> signesDonnes = produit ? signesEnTableau(operInfos, args.size()) : std::vector<char>();
   std::vector<Alo*> resultat;
   std::vector<int> signes;
   for (size_t i = 0; i < args.size(); ++i) {
     Alo* a = args[i];
     Alo* interieur = SansCurseur(a);
     int debut = static_cast<int>(resultat.size());
-    if (produit && membre(entier(static_cast<int32_t>(i)), operInfos) != nullptr) signes.push_back(debut);
+    if (produit && signesDonnes[i]) signes.push_back(debut);
     if (!(interieur->EstExpression() && interieur->Operateur() == op)) {
       resultat.push_back(a);
       continue;
@@ -99,6 +113,7 @@ void aplatir(Alo* op, Alo*& arguments, Alo*& operInfos, bool dev) {
       continue;
     }
     std::vector<Alo*> fils = versVecteur(interieur->Arguments());
+    std::vector<char> signesFils = produit ? signesEnTableau(interieur->OperInfos(), fils.size()) : std::vector<char>();
     bool selection = estNoeud(a) && a->Operateur() == op::selection;
     Alo* curseur = marqueCurseur(a) ? a : nullptr;
     for (size_t k = 0; k < fils.size(); ++k) {
@@ -110,7 +125,7 @@ void aplatir(Alo* op, Alo*& arguments, Alo*& operInfos, bool dev) {
         if ((marque == sym::derriere && dernier) || (marque != sym::derriere && premier))
           f = envelopperComme(curseur, f);
       }
-      if (produit && k > 0 && membre(entier(static_cast<int32_t>(k)), interieur->OperInfos()) != nullptr)
+      if (produit && k > 0 && signesFils[k])
         signes.push_back(static_cast<int>(resultat.size()));
       resultat.push_back(f);
     }
@@ -208,7 +223,7 @@ bool contientErreur(Alo* arguments) {
 Alo* entierNegatif(Alo* argument) {
   std::vector<Alo*> enveloppes;
   Alo* x = argument;
-  while (estEnveloppe(x)) {
+  while (estMarqueCurseur(x)) {
     enveloppes.push_back(x);
     x = Argument(x, 0);
   }
@@ -325,8 +340,29 @@ int HcodeDe(Alo* arguments) {
   return h;
 }
 
+int32_t ProfondeurDe(Alo* e) {
+  ExpNonEnt* n = noeud(e);
+  return n == nullptr ? 1 : n->profondeur;
+}
+
+void verifierProfondeur(int32_t profondeur) {
+  if (profondeur > profondeurMaximaleExpression) erreur(texteDe("ExpressionTropProfonde"));
+}
+
+namespace {
+
+int32_t profondeurArguments(Alo* arguments) {
+  int32_t p = 0;
+  for (Alo* l = arguments; estListe(l); l = reste(l)) p = std::max(p, ProfondeurDe(tete(l)));
+  return p;
+}
+
+} // namespace
+
 ExpNonEnt* creerNoeud(int classe, Alo* operateur, Alo* operInfos, Alo* arguments, bool dev, int hcode) {
   if (hcode < 0 || hcode > 720) erreur("hcode hors limites");
+  int32_t profondeur = classe == 0 ? 1 : 1 + profondeurArguments(arguments);
+  verifierProfondeur(profondeur);
   ExpNonEnt* e = allouerNoeud(classe);
   e->zref = reglagesMagasin.niveauCreation;
   e->hcode = static_cast<int16_t>(hcode);
@@ -334,6 +370,8 @@ ExpNonEnt* creerNoeud(int classe, Alo* operateur, Alo* operInfos, Alo* arguments
   e->operInfos = estListe(operInfos) ? copylist(operInfos) : operInfos;
   e->arguments = arguments;
   e->dev = dev;
+  e->profondeur = profondeur;
+  e->interieur = estEnveloppeTransparente(e) ? SansEnveloppes(tete(arguments)) : e;
   ++compteursExpressions.vivants[classe];
   // what a node holds lives as long as the node
   alignerNiveau(e->operInfos, e);

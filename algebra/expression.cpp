@@ -1,5 +1,7 @@
 #include "expression.h"
 
+#include <algorithm>
+
 #include "allocation.h"
 #include "imprimeur.h"
 #include "atomes.h"
@@ -93,8 +95,12 @@ Alo* ExpNonEnt::Instancier(Alo* liaisons) {
   return CreerExpression(o, operInfos, versListe(args), dev);
 }
 
+// What a node holds is always at its level or above (raised when the node
+// is made and whenever the node is raised), so a node already at the level
+// ends the walk.
 void ExpNonEnt::MonterZref(int16_t niveau) {
-  if (zref < niveau) zref = niveau;
+  if (zref >= niveau) return;
+  zref = niveau;
   if (operInfos != nullptr) operInfos->MonterZref(niveau);
   if (arguments != nullptr) arguments->MonterZref(niveau);
   // the values cached on the node follow it, or a bulk reclamation would
@@ -165,21 +171,22 @@ void creerConstantesExpressions() {
 
 bool estFeuille(Alo* x) { return estNoeud(x) && static_cast<ExpNonEnt*>(x)->classe() == 0; }
 
-bool estEnveloppe(Alo* x) {
+bool estMarqueCurseur(Alo* x) {
   return estNoeud(x) && (x->Operateur() == op::curseur || x->Operateur() == op::selection);
 }
 
+bool estEnveloppeTransparente(Alo* x) {
+  return (estMarqueCurseur(x) || (estNoeud(x) && x->Operateur() == op::parenthese)) && NbArgs(x) == 1;
+}
+
 Alo* SansCurseur(Alo* e) {
-  while (estEnveloppe(e)) e = Argument(e, 0);
+  while (estMarqueCurseur(e)) e = Argument(e, 0);
   return e;
 }
 
 Alo* SansEnveloppes(Alo* e) {
-  for (;;) {
-    e = SansCurseur(e);
-    if (!estNoeud(e) || e->Operateur() != op::parenthese || NbArgs(e) == 0) return e;
-    e = Argument(e, 0);
-  }
+  ExpNonEnt* n = noeud(e);
+  return n == nullptr || n->interieur == nullptr ? e : n->interieur;
 }
 
 int NbArgs(Alo* e) {
@@ -205,6 +212,10 @@ void RemplacerArgument(Alo* e, int i, Alo* x, Alo* info) {
   if (dernierIndice < 0) return;
   if (i > dernierIndice) i = dernierIndice;
   if (i < 0) i = 0;
+  // a deeper argument deepens the node (the other arguments stay as they were)
+  int32_t profondeur = std::max(n->profondeur, 1 + ProfondeurDe(x));
+  verifierProfondeur(profondeur);
+  n->profondeur = profondeur;
   alignerNiveau(x, n);
   remplacerTete(nieme(n->arguments, i), x);
   if (info != nullptr) {

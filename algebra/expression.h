@@ -34,7 +34,9 @@ public:
   Alo* listeNumArgErr = nullptr;   // arguments of a wrong type or violating a `bleu` constraint
   Alo* listeNumArgIndef = nullptr; // arguments violating another constraint
 
-  uint64_t cleTable = 0; // hash of the node in its class's table
+  int32_t profondeur = 1;   // levels of nodes from this one down to its deepest leaf
+  Alo* interieur = nullptr; // the node it stands for, without parentheses and editing marks
+  uint64_t cleTable = 0;    // hash of the node in its class's table
   ExpNonEnt* suivantNonUnique = nullptr;
 
   explicit ExpNonEnt(int classe) : AloAvecPropEtRef(Sorte::expression), classe_(classe) {}
@@ -83,6 +85,19 @@ private:
   int classe_;
 };
 
+// The deepest expression the kernel builds. Every recursive walk over
+// expressions (printers, normal forms, comparisons, box construction) relies
+// on it to stay well within the stack: making a deeper node raises the
+// program's error with the text "ExpressionTropProfonde".
+constexpr int32_t profondeurMaximaleExpression = 1000;
+// Levels of nodes from `e` down to its deepest leaf: 1 for a leaf, an
+// integer or anything that is not an expression.
+int32_t ProfondeurDe(Alo* e);
+// Raises "ExpressionTropProfonde" when `profondeur` exceeds the limit; for
+// walks over values that are not expression nodes (boxes) and would go
+// deeper than their expression.
+void verifierProfondeur(int32_t profondeur);
+
 // The error expression, returned by operations that fail.
 Alo* expErreur();
 // The placeholders "?" and "£", the absorption mark "@", the constants.
@@ -114,10 +129,16 @@ Alo* CreerTexteAlg(const std::string& texte);
 // The digit leaf of "0".."9"; raises for any other character.
 Alo* ChiffreDeCaractere(char c);
 
+// A `curseur` or `selection` node: the marks editing puts around the node
+// they carry, which `SansCurseur` strips.
+bool estMarqueCurseur(Alo* x);
+// A node that stands for its one argument: a parenthese or an editing mark,
+// which `SansEnveloppes` strips.
+bool estEnveloppeTransparente(Alo* x);
 // `e` without the `curseur` and `selection` wrappers at its top.
 Alo* SansCurseur(Alo* e);
 // `e` without those wrappers and without the parentheses around it: the
-// node it stands for.
+// node it stands for (kept on each node, so found at once).
 Alo* SansEnveloppes(Alo* e);
 int NbArgs(Alo* e);
 Alo* Argument(Alo* e, int i); // 0-based; null beyond the end

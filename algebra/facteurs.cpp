@@ -24,7 +24,7 @@ int64_t exposantNaturel(Alo* e) {
 }
 
 void ajouterFacteurs(Alo* x, std::vector<Alo*>& r) {
-  x = sansEnveloppes(x);
+  x = SansEnveloppes(x);
   if (!estExpression(x) || estNumerique(x)) return;
   Alo* o = x->Operateur();
   std::vector<Alo*> a = argumentsDe(x);
@@ -36,7 +36,7 @@ void ajouterFacteurs(Alo* x, std::vector<Alo*>& r) {
     ajouterFacteurs(a[0], r);
   } else if (exposantNaturel(x) > 0) {
     ajouter(r, x);
-    Alo* base = sansEnveloppes(a[0]);
+    Alo* base = SansEnveloppes(a[0]);
     if (!estNumerique(base)) ajouter(r, base);
   } else {
     ajouter(r, x);
@@ -82,7 +82,7 @@ Alo* facteursDeSomme(Alo* e, Alo* nom) {
 }
 
 Alo* cofacteur(Alo* t, Alo* f) {
-  t = sansEnveloppes(t);
+  t = SansEnveloppes(t);
   if (t == f) return entier(1);
   if (!estNoeud(t) || estNumerique(t)) return expErreur();
   Alo* o = t->Operateur();
@@ -108,7 +108,7 @@ Alo* cofacteur(Alo* t, Alo* f) {
     return c == expErreur() ? c : CreerExpression(op::diviser, nullptr, liste2(c, a[1]), false);
   }
   int64_t n = exposantNaturel(t);
-  if (n > 0 && sansEnveloppes(a[0]) == f) {
+  if (n > 0 && SansEnveloppes(a[0]) == f) {
     if (n == 1) return entier(1);
     if (n == 2) return a[0];
     return CreerExpression(op::puissance, nullptr, liste2(a[0], entier(static_cast<int32_t>(n - 1))), false);
@@ -135,7 +135,7 @@ Alo* FacteursPartiels(Alo* e) { return facteursDeSomme(e, champ::FacteursPartiel
 
 Alo* CoFacteur(Alo* t, Alo* f) {
   if (!estExpression(t) || !estExpression(f)) return expErreur();
-  return cofacteur(t, sansEnveloppes(f));
+  return cofacteur(t, SansEnveloppes(f));
 }
 
 int32_t NbTermesAdditifs(Alo* e) {

@@ -98,10 +98,16 @@ FractionOuRien calculerFraction(Alo* e) {
   if (o == op::plus) return a.empty() ? std::nullopt : fractionDeSomme(a);
   if (o == op::multiplier) {
     if (a.empty()) return std::nullopt;
+    // the work of the whole chain of products is bounded as one product's
+    // is (see the normal polynomial)
+    size_t travail = 0;
     FractionOuRien r = fractionDe(a[0]);
     for (size_t i = 1; i < a.size() && r; ++i) {
       FractionOuRien f = fractionDe(a[i]);
       if (!f) return std::nullopt;
+      travail +=
+          r->numerateur.size() * f->numerateur.size() + r->denominateur.size() * f->denominateur.size();
+      if (travail > maxProduitsMonomes) return std::nullopt;
       r = produitFractions(*r, *f);
     }
     return r;

@@ -6,8 +6,10 @@
 #include "echange.h"
 #include "erreurs.h"
 #include "expression.h"
+#include "objet.h"
 #include "operateurs.h"
 #include "reglage_temporaire.h"
+#include "symbole.h"
 #include "symboles_noyau.h"
 #include "symboles_predefinis.h"
 #include "valeurs.h"
@@ -37,13 +39,18 @@ bool formeUnOperateurEnJonction(const std::string& avant, const std::string& apr
   if (avant.empty() || apres.empty()) return false;
   // two quoted texts side by side would read as one text with a quote
   if (avant.back() == '"' && apres.front() == '"') return true;
-  std::string t = avant + apres;
+  // only the last characters before the junction and the first after it
+  // can form a token across it (a product of many factors stays linear)
   const size_t plusLong = 24; // longer than any operator text of the table
   size_t debut = avant.size() > plusLong ? avant.size() - plusLong : 0;
-  for (size_t p = debut; p < avant.size(); ++p) {
+  std::string t;
+  t.reserve(2 * plusLong);
+  t.append(avant, debut).append(apres, 0, plusLong);
+  size_t jonction = avant.size() - debut;
+  for (size_t p = 0; p < jonction; ++p) {
     int longueur = 0;
     if (OperateurPourTexte(t, static_cast<int>(p) + 1, modeEchange.ecriture, &longueur) != nullptr &&
-        p + static_cast<size_t>(longueur) > avant.size())
+        p + static_cast<size_t>(longueur) > jonction)
       return true;
   }
   return false;
@@ -65,6 +72,44 @@ int prioriteOuverteADroite(Alo* a) {
   return p;
 }
 
+// The infix text of the node. In the stored form an operator whose text
+// reads as another operator (the one-line quotient "/" reads as the fraction
+// bar, the empty text of words beside expressions as a product) is written
+// with its exchange text, which reads back as itself.
+std::string texteInfixe(Alo* e, bool b) {
+  std::string t = e->TexteInfixe();
+  Alo* o = e->Operateur();
+  if (!b || modeEchange.ecriture || o == op::OpErr || !descripteurDe(o).infixeInter) return t;
+  std::string simple = texteOperateur(o, sym::infixe, sym::infixeInter);
+  int longueur = 0;
+  if (!simple.empty() && OperateurPourTexte(simple, 1, false, &longueur) == o &&
+      longueur == static_cast<int>(simple.size()))
+    return t;
+  ReglageTemporaire echange(modeEchange.ecriture, true);
+  return e->TexteInfixe();
+}
+
+// After these texts the reader expects an operand, so that a "-" there
+// reads as a difference with a missing term rather than as a sign: a
+// prefix operator (other than the unmatched bracket and the step, after
+// which a new expression begins) and an infix one that is not a relation or
+// a connective.
+bool attendUneOperandeApres(Alo* o, bool infixe) {
+  if (infixe) return !descripteurDe(o).resultatBooleen;
+  return positionnementDe(o) == sym::prefixe && o != op::ouvrante && o != op::etape;
+}
+
+// In the display form a word operator ("et", "ou", "non") stands apart
+// from its operands, as a teacher reads it.
+bool estMot(const std::string& t) {
+  size_t n = t.size();
+  if (n > 0 && static_cast<unsigned char>(t[n - 1]) == 176) --n; // "°"
+  if (n == 0) return false;
+  for (size_t i = 0; i < n; ++i)
+    if (!estLettre(t[i])) return false;
+  return true;
+}
+
 std::string noeud(Alo* e, Alo* position, const std::string* t, bool b) {
   Alo* o = e->Operateur();
   std::vector<Alo*> args = versVecteur(e->Arguments());
@@ -82,7 +127,9 @@ std::string noeud(Alo* e, Alo* position, const std::string* t, bool b) {
     // braces, which are read as nothing
     if (i + 1 < k && !bloc && prioriteOuverteADroite(args[i]) <= P) T[i] = "{" + T[i] + "}";
     if (!bloc) continue;
-    bool absorbe = (i == 0 && A == sym::gauche) || (i == k - 1 && A == sym::droite);
+    // a block absorbing to the right is written as a plain block in the
+    // stored form: its operator text stays between its bracketed arguments
+    bool absorbe = (i == 0 && A == sym::gauche) || (i == k - 1 && A == sym::droite && !b);
     if (b || A != nullptr) {
       if (!absorbe) T[i] = "[" + T[i] + "]";
     } else {
@@ -91,47 +138,61 @@ std::string noeud(Alo* e, Alo* position, const std::string* t, bool b) {
       if (!parenthese && a != nullptr && a->EstExpression() && PrioriteDe(a) <= P) T[i] = "{" + T[i] + "}";
     }
   }
+  // a term beginning with "-" where the reader expects an operand is grouped
+  // by braces, so that its sign is not read as a difference
+  auto signeProtege = [&](size_t i, bool infixe) {
+    if (commenceParMoins(T[i]) && attendUneOperandeApres(o, infixe)) T[i] = "{" + T[i] + "}";
+  };
   bool blocCrochets = b && bloc;
+  std::string prefixe = e->TextePrefixe();
+  if (!b && k > 0 && estMot(prefixe)) prefixe += " ";
   std::string s;
   // the first argument
-  if (blocCrochets)
-    s = A == sym::gauche ? T[0] + "{@" : "{" + e->TextePrefixe() + T[0];
-  else if (o == op::OpErr && k > 1)
+  if (blocCrochets) {
+    s = A == sym::gauche ? T[0] + "{@" : "{" + prefixe + T[0];
+  } else if (o == op::OpErr && k > 1) {
     s = T[0];
-  else
-    s = e->TextePrefixe() + (k > 0 ? T[0] : std::string());
+  } else {
+    if (k > 0 && !prefixe.empty()) signeProtege(0, false);
+    s = prefixe + (k > 0 ? T[0] : std::string());
+  }
   if (k <= 1) return s + e->TextePostfixe() + (blocCrochets ? "}" : "");
-  std::string infixe = e->TexteInfixe();
-  Alo* signes = e->OperInfos();
+  std::string infixe = texteInfixe(e, b);
+  if (!b && estMot(infixe)) infixe = " " + infixe + " ";
+  Alo* signes = e->OperInfos(); // sorted indices of the explicit product signs
   for (size_t i = 1; i < k; ++i) {
-    bool dernier = i == k - 1;
-    bool sansInfixe = (o == op::multiplier && membre(entier(static_cast<int32_t>(i)), signes) == nullptr) ||
-                      (o == op::plus && commenceParMoins(T[i]));
-    if (dernier && blocCrochets && A == sym::droite) {
-      s += "@}" + T[i];
-      break;
+    bool avecSigne = false;
+    if (o == op::multiplier) {
+      while (estListe(signes) && estEntier(tete(signes)) && valeurEntiere(tete(signes)) < static_cast<int>(i))
+        signes = reste(signes);
+      avecSigne = estListe(signes) && tete(signes) == entier(static_cast<int32_t>(i));
     }
+    bool sansInfixe = (o == op::multiplier && !avecSigne) || (o == op::plus && commenceParMoins(T[i]));
     if (sansInfixe && e->Dev())
       s += "\xA4\xB0"; // "¤°": a developed juxtaposition
     else if (sansInfixe && formeUnOperateurEnJonction(s, T[i]))
       s += " ";
-    else if (!sansInfixe)
+    else if (!sansInfixe) {
+      if (!infixe.empty()) signeProtege(i, true);
       s += infixe;
+    }
     s += T[i];
-    if (dernier) s += e->TextePostfixe() + (blocCrochets ? "}" : "");
   }
-  return s;
+  return s + e->TextePostfixe() + (blocCrochets ? "}" : "");
 }
 
-// Puts the cursor text at this node: before it (over a leading "?") or
-// after it (over a trailing "?").
-std::string placerCurseur(std::string texte, Alo* marque, const std::string& t) {
+// Puts the cursor text at this node: before it or after it. A placeholder
+// "?" at the cursor gives way to the cursor text; a "?" that begins or
+// ends a larger node (the first operand of a sum) stays, or the text would
+// read back as another tree.
+std::string placerCurseur(Alo* e, std::string texte, Alo* marque, const std::string& t) {
+  bool trou = e == expInterrogation() && texte == "?";
   if (marque == sym::devant || marque == sym::dedans) {
-    if (!texte.empty() && texte[0] == '?') texte.erase(0, 1);
+    if (trou) texte.clear();
     return t + texte;
   }
   if (marque == sym::derriere) {
-    if (!texte.empty() && texte.back() == '?') texte.pop_back();
+    if (trou) texte.clear();
     return texte + t;
   }
   erreur("ExpToStrPlus1, curseur non terminé par devant, dedans, derriere");
@@ -152,6 +213,29 @@ std::string sansCrochetsDeChiffres(const std::string& s) {
   return r;
 }
 
+// Where the cursor mark stands in a written text: the first "|" outside the
+// quoted texts and the texts of unknown operators, which may hold one.
+size_t marqueDuCurseur(const std::string& s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '|') return i;
+    if (s[i] == '"') {
+      // up to the closing quote, two quotes standing for one
+      for (++i; i < s.size(); ++i) {
+        if (s[i] != '"') continue;
+        if (i + 1 < s.size() && s[i + 1] == '"')
+          ++i;
+        else
+          break;
+      }
+    } else if (s.compare(i, 2, "_#") == 0) {
+      size_t fin = s.find('_', i + 3);
+      if (fin == std::string::npos) return std::string::npos;
+      i = fin;
+    }
+  }
+  return std::string::npos;
+}
+
 std::string entreChevrons(const std::string& s) { return modeEchange.ecriture ? "<<" + s + ">>" : s; }
 
 } // namespace
@@ -161,7 +245,7 @@ std::string ExpToStrPlus1(Alo* e, Alo* position, const std::string* t, bool b) {
   if (!e->EstExpression()) return versTexte(e);
   std::string s = estFeuille(e) ? feuille(e, b) : noeud(e, position, t, b);
   if (t != nullptr && estListe(position) && reste(position) == nullptr && !estEntier(tete(position)))
-    s = placerCurseur(s, tete(position), *t);
+    s = placerCurseur(e, s, tete(position), *t);
   return s;
 }
 
@@ -178,7 +262,7 @@ std::string ExpToStrAvecCurseur(Alo* e, Alo* position, const std::string* t, boo
     else
       gabarit += "|";
   }
-  size_t p = s.find('|');
+  size_t p = marqueDuCurseur(s);
   if (p != std::string::npos) s.replace(p, 1, gabarit);
   return s;
 }

@@ -8,7 +8,6 @@ ExpNonEnt* creerNoeud(int classe, Alo* operateur, Alo* operInfos, Alo* arguments
 // The analysis at creation (types, statuses, variables, values).
 void analyserNoeud(ExpNonEnt* e);
 
-bool estEnveloppe(Alo* x); // a `curseur` or `selection` node
 int hcodeFeuille(Alo* operateur, Alo* atome);
 
 // Does argument `a` of `op`, between its siblings `p` and `n` (null at the

@@ -32,8 +32,6 @@ bool estSaPropreNorme(Alo* e) {
   return !estNoeud(e) || estFeuille(e) || aPropriete(e->Operateur(), sym::nonUnique);
 }
 
-bool estMarqueEdition(Alo* o) { return o == op::curseur || o == op::selection; }
-
 // An n-ary node whose nested nodes of the same operator are spliced in and
 // whose arguments are sorted (the digits of a number and the parts of an
 // unknown operator keep their order).
@@ -62,11 +60,6 @@ void trierArguments(std::vector<Alo*>& args) {
   args = versVecteur(l);
 }
 
-bool estEnveloppe(Alo* x) {
-  return estNoeud(x) && NbArgs(x) == 1 &&
-         (x->Operateur() == op::parenthese || estMarqueEdition(x->Operateur()));
-}
-
 Alo* oppose(Alo* x) { return CreerExpression(op::moins, nullptr, liste1(x), false); }
 
 // The terms of an argument of an n-ary node of operator `o`, looking
@@ -75,7 +68,7 @@ Alo* oppose(Alo* x) { return CreerExpression(op::moins, nullptr, liste1(x), fals
 // The nested nodes are walked, not normalised, so a chain of sums is
 // flattened in one walk.
 void deplier(Alo* x, Alo* o, std::vector<Alo*>& termes) {
-  while (estEnveloppe(x)) x = Argument(x, 0);
+  while (estEnveloppeTransparente(x)) x = Argument(x, 0);
   if (o == op::plus && estNoeud(x) && x->Operateur() == op::Dif && NbArgs(x) == 2) {
     deplier(Argument(x, 0), o, termes);
     deplier(oppose(Argument(x, 1)), o, termes);
@@ -89,7 +82,7 @@ void deplier(Alo* x, Alo* o, std::vector<Alo*>& termes) {
 Alo* calculerNorme(Alo* e, Norme n) {
   Alo* o = e->Operateur();
   std::vector<Alo*> args = versVecteur(e->Arguments());
-  if (estMarqueEdition(o) && args.size() == 1) return norme(args[0], n);
+  if (estMarqueCurseur(e) && args.size() == 1) return norme(args[0], n);
   if (n != Norme::usuel && o == op::parenthese && args.size() == 1) return norme(args[0], n);
   if (o == op::Dif && args.size() == 2) {
     o = op::plus;

@@ -168,6 +168,7 @@ Descripteur lireDescripteur(Alo* o) {
   d.absorption = get_prop(o, champ::forme_2D_absorption);
   d.positionnement = get_prop(o, sym::positionnement);
   d.prefixe = get_prop(o, sym::prefixe) != nullptr;
+  d.infixeInter = get_prop(o, sym::infixeInter) != nullptr;
   d.nonUnique = get_prop(o, sym::nonUnique) != nullptr;
   d.typesinus = get_prop(o, sym::typesinus) != nullptr;
   d.aCalculer = get_prop(o, champ::ACalculer) != nullptr;
@@ -422,6 +423,8 @@ Alo* OperateurPourTexte(const std::string& texte, int position, bool echange, in
 }
 
 Alo* OperateurFinissantEn(const std::string& texte, int position) {
+  if (position < 0 || static_cast<size_t>(position) > texte.size())
+    erreur("OperateurFinissantEn, position hors du texte : " + std::to_string(position) + " dans " + texte);
   for (const EntreeJeton& e : table(false)) {
     size_t n = e.texte.size();
     if (static_cast<size_t>(position) < n) continue;

@@ -61,7 +61,8 @@ struct Descripteur {
   bool blocSansBord = false;
   Alo* absorption = nullptr;
   Alo* positionnement = nullptr;
-  bool prefixe = false; // has a prefix text
+  bool prefixe = false;     // has a prefix text
+  bool infixeInter = false; // has an exchange infix text
   bool nonUnique = false;
   bool typesinus = false;
   bool aCalculer = false;

@@ -97,7 +97,7 @@ namespace {
 Alo* argumentNormalise(Alo* opr, Alo* p, Alo* x, Alo* n) {
   bool necessaire = ParenthesesNecessaires(opr, p, SansEnveloppes(x), n);
   Alo* s = x;
-  while (estEnveloppe(s)) s = Argument(s, 0);
+  while (estMarqueCurseur(s)) s = Argument(s, 0);
   Alo* nouveau = s;
   if (estParenthese(s)) {
     Alo* marque = s->OperInfos();
@@ -111,7 +111,7 @@ Alo* argumentNormalise(Alo* opr, Alo* p, Alo* x, Alo* n) {
   if (nouveau == s) return x;
   // the cursor wrappers go back around the new argument
   std::vector<Alo*> enveloppes;
-  for (Alo* e = x; estEnveloppe(e); e = Argument(e, 0)) enveloppes.push_back(e);
+  for (Alo* e = x; estMarqueCurseur(e); e = Argument(e, 0)) enveloppes.push_back(e);
   for (auto it = enveloppes.rbegin(); it != enveloppes.rend(); ++it)
     nouveau = CreerExpressionTelleQuelle((*it)->Operateur(), (*it)->OperInfos(), liste1(nouveau), (*it)->Dev());
   return nouveau;

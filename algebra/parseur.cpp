@@ -1,5 +1,6 @@
 #include "parseur.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -267,7 +268,9 @@ private:
   void lireOperateur(Alo* o, size_t debut, Alo* texteErreur, bool dev, int ariteErreur = -1) {
     int r = o == op::OpErr ? ariteErreur : AriteDe(o);
     if (o == op::Implicite) {
-      bool suiviDeMoins = car(i_) == '-' && i_ + 1 < texte_.size();
+      // a cursor mark may stand between the juxtaposition and the sign
+      size_t apres = car(i_) == '|' ? i_ + 1 : i_;
+      bool suiviDeMoins = car(apres) == '-' && apres + 1 < texte_.size();
       o = suiviDeMoins ? op::plusImplicite : op::multiplierImplicite;
       r = AriteDe(o);
     }
@@ -325,7 +328,11 @@ private:
     size_t avant = debut;
     if (avant > 0 && texte_[avant - 1] == '|') --avant;
     char precedent = avant > 0 ? texte_[avant - 1] : '\0';
-    if (avant == 0 || !(precedent == '?' || estChiffreTexte(precedent))) {
+    // a closing bracket ends the integer part too: a decimal of decimals
+    // (typed "3,3,5") is written "(3,3),5"
+    bool partieEntiere =
+        precedent == '?' || estChiffreTexte(precedent) || (precedent == ')' && etat_ == Etat::argument);
+    if (avant == 0 || !partieEntiere) {
       if (etat_ == Etat::argument) multiplicationImplicite();
       empiler(expInterrogation());
     }
@@ -344,17 +351,27 @@ private:
   // --------------------------------------------------------- reduction
 
   void depilerACeNiveau(Alo* ref) {
-    if (!operandes_.empty() && operandes_.back() == expArobase()) {
+    // Absorption marks on top: each "{@" group takes the operand before it
+    // as its first operand, so what lies beneath them is reduced first and
+    // the groups are put back.
+    std::vector<Entree> absorbantes;
+    while (!operandes_.empty() && operandes_.back() == expArobase()) {
       int k = indiceSommet();
       if (k < 0 || operateurs_[k].op != op::accolade) erreur("absorptionDroite");
       operandes_.pop_back(); // the mark
       if (!operandes_.empty() && operandes_.back() == nullptr) operandes_.pop_back(); // the group's nil
-      Entree accolade = operateurs_[k];
+      absorbantes.push_back(operateurs_[k]);
       operateurs_.erase(operateurs_.begin() + k);
-      depilerACeNiveau(ref);
-      operateurs_.push_back(accolade);
-      return;
     }
+    reduire(ref);
+    // the end of the text closes every bracket left open, one after another
+    if (estGroupe(ref))
+      while (!fermerGroupe(ref)) reduire(ref);
+    for (auto it = absorbantes.rbegin(); it != absorbantes.rend(); ++it) operateurs_.push_back(*it);
+  }
+
+  // Applies the operators above the level of `ref`.
+  void reduire(Alo* ref) {
     int a = PrioriteDe(ref);
     for (;;) {
       int k = indiceSommet();
@@ -375,10 +392,12 @@ private:
       else
         appliquer();
     }
-    if (estGroupe(ref)) fermerGroupe(ref);
   }
 
-  void fermerGroupe(Alo* ref) {
+  // Closes the group on top with the bracket `ref`; false when the group
+  // closed was an inner one left open at the end of the text (`ref` is then
+  // `marqueDebut` and the enclosing groups are still to close).
+  bool fermerGroupe(Alo* ref) {
     appliquerMarqueCurseur();
     Alo* contenu = depilerOperande();
     int k = indiceSommet();
@@ -397,10 +416,9 @@ private:
     if (ouverture.op == op::parenthese)
       contenu = CreerExpression(op::parenthese, nullptr, liste1(contenu), ouverture.dev);
     empiler(contenu);
-    if (ouverture.op != ref) {
-      if (ref != op::marqueDebut) erreur("probleme ici dans DepilerACeNiveau avec pile vide");
-      depilerACeNiveau(op::marqueDebut);
-    }
+    if (ouverture.op == ref) return true;
+    if (ref != op::marqueDebut) erreur("probleme ici dans DepilerACeNiveau avec pile vide");
+    return false;
   }
 
   // Applies the operator entry on top: collects its operands and builds the
@@ -421,7 +439,7 @@ private:
         break;
       }
       appliquerMarqueCurseur();
-      args.insert(args.begin(), depilerOperande());
+      args.push_back(depilerOperande()); // the last operand first
       int s = indiceSommet();
       if (s < 0) break;
       Entree e = operateurs_[s];
@@ -430,6 +448,7 @@ private:
       dev = dev || e.dev;
       operateurs_.erase(operateurs_.begin() + s);
     }
+    std::reverse(args.begin(), args.end());
     Alo* o = t.op == op::multiplierImplicite ? op::multiplier : t.op;
     Alo* infos = t.infos;
     if (produit) {

@@ -65,10 +65,15 @@ PolynomeOuRien calculerPolynome(Alo* e) {
   }
   if (o == op::multiplier) {
     if (a.empty()) return std::nullopt;
+    // the work of the whole chain of products is bounded as one product's
+    // is: a product of 10^4 binomials has no normal form to compute
+    size_t travail = 0;
     PolynomeOuRien r = polynomeDe(a[0]);
     for (size_t i = 1; i < a.size() && r; ++i) {
       PolynomeOuRien p = polynomeDe(a[i]);
       if (!p) return std::nullopt;
+      travail += r->size() * p->size();
+      if (travail > maxProduitsMonomes) return std::nullopt;
       r = produit(*r, *p);
     }
     return r;
@@ -166,14 +171,6 @@ std::vector<Alo*> argumentsDe(Alo* e) {
   for (Alo* l = e->Arguments(); estListe(l); l = reste(l)) v.push_back(tete(l));
   return v;
 }
-
-bool estEnveloppeTransparente(Alo* e) {
-  if (!estNoeud(e)) return false;
-  Alo* o = e->Operateur();
-  return (o == op::parenthese || o == op::curseur || o == op::selection) && NbArgs(e) == 1;
-}
-
-Alo* sansEnveloppes(Alo* e) { return SansEnveloppes(e); }
 
 bool valeurEntiereDe(Alo* e, int64_t& v) {
   if (!estExpression(e)) return false;

@@ -42,11 +42,6 @@ bool degresDe(Alo* e, int64_t& numerateur, int64_t& denominateur);
 int64_t degrePolynomial(Alo* e);
 
 std::vector<Alo*> argumentsDe(Alo* e);
-// `parenthese`, `curseur` and `selection`: nodes that stand for their
-// argument.
-bool estEnveloppeTransparente(Alo* e);
-// `e` without its top wrappers and parentheses.
-Alo* sansEnveloppes(Alo* e);
 // The integer value of `e` when it has one, else false.
 bool valeurEntiereDe(Alo* e, int64_t& v);
 // `e` is an expression with no variable.

@@ -213,8 +213,10 @@ Alo* PositionDifference(Alo* e1, Alo* e2) {
   if (e1 == e2) return sym::rien;
   if (estFeuilleOuAtome(e1) || estFeuilleOuAtome(e2) || !memesInformations(e1, e2)) return nullptr;
   int difference = -1;
-  for (int i = 0; i < NbArgs(e1); ++i) {
-    if (Argument(e1, i) == Argument(e2, i)) continue;
+  int i = 0;
+  Alo *l1 = NbArgs(e1) > 0 ? e1->Arguments() : nullptr, *l2 = NbArgs(e2) > 0 ? e2->Arguments() : nullptr;
+  for (; estListe(l1); l1 = reste(l1), l2 = estListe(l2) ? reste(l2) : nullptr, ++i) {
+    if (estListe(l2) && tete(l1) == tete(l2)) continue;
     if (difference >= 0) return nullptr;
     difference = i;
   }
@@ -229,8 +231,9 @@ Alo* PositionDifference(Alo* e1, Alo* e2) {
 
 Alo* PositionDe(Alo* x, Alo* e) {
   if (x == e) return nullptr;
-  for (int i = 0; i < NbArgs(e); ++i) {
-    Alo* r = PositionDe(x, Argument(e, i));
+  int i = 0;
+  for (Alo* l = NbArgs(e) > 0 ? e->Arguments() : nullptr; estListe(l); l = reste(l), ++i) {
+    Alo* r = PositionDe(x, tete(l));
     if (r != sym::rien) return cons(entier(i), r);
   }
   return sym::rien;

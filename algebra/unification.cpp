@@ -86,8 +86,6 @@ bool estVariableDeMotif(Alo* m) { return estFeuille(m) && m->Operateur() == op::
 // a digit string, or anything that is not an expression.
 bool estMotifConstant(Alo* m) { return !estExpression(m) || estFeuille(m) || m->Operateur() == op::nat; }
 
-bool estEnveloppeLue(Alo* x) { return estNoeud(x) && SansEnveloppes(x) != x; }
-
 // A number as written: an integer, a digit string, a `Dec` number, or the
 // opposite of one. Its digits are not places to match at.
 bool estNombreEcrit(Alo* e) {
@@ -126,7 +124,7 @@ bool associatifEtCommutatif(Alo* o) {
 // wrap; a `curseur` at the root takes no step.
 Alo* positionSousEnveloppes(Alo* e, Alo* position) {
   std::vector<Alo*> pas = versVecteur(position);
-  while (estEnveloppeLue(e)) {
+  while (estEnveloppeTransparente(e)) {
     if (!(pas.empty() && e->Operateur() == op::curseur)) pas.push_back(entier(0));
     e = Argument(e, 0);
   }
@@ -203,7 +201,7 @@ struct RechercheDans {
   bool chercher(Alo* e, std::vector<Alo*>& chemin) {
     if (sansCorrespondance != nullptr && sansCorrespondance->count(e) != 0) return false;
     bool apparie = false;
-    bool enveloppe = estEnveloppeLue(e);
+    bool enveloppe = estEnveloppeTransparente(e);
     if (!enveloppe) {
       if (peutConvenir(e, m)) {
         OptionsParmi o = options;

@@ -70,9 +70,10 @@ public:
       for (Alo* i : versVecteur(n->listeNumArgErr)) ajouter(message("ArgumentIncorrect"), i);
       for (Alo* i : versVecteur(n->listeNumArgIndef)) ajouter(message("ArgumentIndefini"), i);
       // an integer's arguments are its digits: nothing to check there
-      for (int i = 0, c = NbArgs(n); i < c; ++i) {
+      int i = 0;
+      for (Alo* l = NbArgs(n) > 0 ? n->Arguments() : nullptr; estListe(l); l = reste(l), ++i) {
         chemin_.push_back(entier(i));
-        verifier(Argument(n, i));
+        verifier(tete(l));
         chemin_.pop_back();
       }
     }

@@ -5,6 +5,8 @@
 // (mesurerEtPeindre in rendu.h does both).
 #pragma once
 
+#include "expression.h"
+
 #include <string>
 #include <vector>
 
@@ -22,9 +24,11 @@ struct ContexteConstruction {
   int profondeur = 0; // nesting depth reached, bounded by `profondeurMaxBoites`
 };
 
-// Deeper expressions are refused with the localised text
-// "ExpressionTropProfonde" rather than overflowing the stack.
-constexpr int profondeurMaxBoites = 1500;
+// The kernel builds no expression deeper than `profondeurMaximaleExpression`;
+// the documents that hold one add a few levels. Deeper box trees are refused
+// with the localised text "ExpressionTropProfonde" rather than overflowing
+// the stack.
+constexpr int profondeurMaxBoites = profondeurMaximaleExpression + 100;
 
 // The box tree of `e` (a new tree owned by the caller). Every box built for
 // a node shows it (`ExpressionRepresentee`); node rows, tree-node columns

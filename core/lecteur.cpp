@@ -258,17 +258,34 @@ Alo* lireChaine() {
   }
 }
 
+// The 0-based index of the ">>" that ends an expression in `ligne` from
+// `debut`, before `fin`; npos when the expression goes on. The ">>" of a
+// quoted text (two quotes in a row standing for one) does not end it;
+// `dansTexte` carries an open quoted text over to the next line.
+size_t finExpression(const std::string& ligne, size_t debut, size_t fin, bool& dansTexte) {
+  for (size_t i = debut; i < fin; ++i) {
+    if (ligne[i] == '"') {
+      dansTexte = !dansTexte; // a doubled quote leaves and enters again
+    } else if (!dansTexte && ligne[i] == '>' && i + 1 < fin && ligne[i + 1] == '>') {
+      return i;
+    }
+  }
+  return std::string::npos;
+}
+
 Alo* lireExpression() {
   EtatLecteur& e = etatLecteur;
   int ligneDebut = e.numeroLigne;
   std::string debutTexte = e.ligne.substr(e.pos - 1, 10);
   e.pos += 2;
   std::string texte;
+  bool dansTexte = false; // inside a quoted text of the expression, which may hold ">>"
   try {
     for (;;) {
       size_t finSegment = e.fin; // one past the last significant character, 0-based
-      size_t fermeture = e.pos <= finSegment ? e.ligne.find(">>", e.pos - 1) : std::string::npos;
-      if (fermeture != std::string::npos && fermeture + 2 <= finSegment) {
+      size_t fermeture =
+          e.pos <= finSegment ? finExpression(e.ligne, e.pos - 1, finSegment, dansTexte) : std::string::npos;
+      if (fermeture != std::string::npos) {
         texte.append(e.ligne, e.pos - 1, fermeture - (e.pos - 1));
         e.pos = fermeture + 3;
         break;

@@ -373,6 +373,21 @@ TEST(Arbres, unIndiceDeFilsQuiNExistePas) {
             "SuppressionPereVidePos,position erronee  : (1)");
 }
 
+TEST(Arbres, laSuppressionDuPereVideRefuseUnPereQuiNEstPasVide) {
+  // it used to replace a+b by a
+  struct Cas {
+    const char* texte;
+    const char* position;
+    int type;
+  };
+  for (Cas c : {Cas{"a+b", "()", modeParentDessus}, Cas{"a+b", "()", modeParentAGauche},
+                Cas{"c+x_#n_ y", "(1)", modeParentADroite}, Cas{"c+_#1t_a", "(1)", modeParentDessus}}) {
+    EXPECT_EQ(messageErreur([&] { SuppressionPereVidePos(lit(c.texte), pos(c.position), c.type); }),
+              std::string("SuppressionPereVidePos,position erronee  : ") + c.position)
+        << c.texte << " type " << c.type;
+  }
+}
+
 TEST(Arbres, lesNoeudsNonUniquesChangentSurPlace) {
   Alo* etape = lit("a$etape%(b-c)");
   Alo* r = ArbreDev1FoisPos(etape, pos("(1 0)"));

@@ -232,6 +232,14 @@ TEST_F(Cli, textes) {
   EXPECT_NE(imprime("utilisezAdmin").find('\n'), std::string::npos) << "a line break inside the text";
 }
 
+TEST_F(Cli, uneExpressionTropProfondeDonneLeMessageSansPlanter) {
+  // an expression nested 10^4 deep crashed the tool
+  Resultat r = veltrum({"expr", std::string(10000, '(') + "x" + std::string(10000, ')')});
+  EXPECT_EQ(r.statut, 1);
+  EXPECT_NE(r.erreurs.find(imprime("ExpressionTropProfonde")), std::string::npos) << r.erreurs;
+  EXPECT_TRUE(r.sortie.empty());
+}
+
 TEST_F(Cli, usage) {
   struct Cas {
     std::vector<std::string> arguments;

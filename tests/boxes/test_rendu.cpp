@@ -81,12 +81,25 @@ TEST(Rendu, ImageTropGrandeRefusee) {
   }
 }
 
-TEST(Rendu, ExpressionTropProfondeRefusee) {
+// The deepest expression the kernel builds is drawn in both representations
+// without exhausting the stack; one level more is refused by the kernel.
+TEST(Rendu, LExpressionLaPlusProfondeSeDessine) {
+  // each opposite of an opposite takes a parenthesis: nest until the kernel refuses
   Alo* e = ExpressionDeTexte("x", false);
-  for (int i = 0; i < 3000; ++i) e = CreerExpressionTelleQuelle(op::moins, nullptr, liste1(e));
   try {
-    LibererBoites(ConstruireBoiteExpression(e, 18, false));
-    FAIL() << "built a box tree deeper than allowed";
+    for (;;) e = CreerExpressionTelleQuelle(op::moins, nullptr, liste1(e));
+  } catch (const erreur_gene&) {
+  }
+  EXPECT_GE(ProfondeurDe(e), profondeurMaximaleExpression - 1);
+  for (bool arbre : {false, true}) {
+    TBoite* b = ConstruireBoiteExpression(e, 18, arbre);
+    Mesurer(b);
+    EXPECT_GT(b->Largeur(), 0) << arbre;
+    LibererBoites(b);
+  }
+  try {
+    CreerExpressionTelleQuelle(op::moins, nullptr, liste1(e));
+    FAIL() << "built an expression deeper than allowed";
   } catch (const erreur_gene& x) {
     EXPECT_EQ(x.message(), texteDe("ExpressionTropProfonde"));
   }

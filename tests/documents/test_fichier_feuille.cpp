@@ -255,3 +255,20 @@ TEST(Enregistrement, unModeTestSansDureeEstRefuse) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AvecDossierTemporaire, uneExpressionTropProfondeDansUneFeuilleDonneLeMessage) {
+  // a sheet of 200 KB holding an expression nested 10^5 deep crashed the program
+  std::string profonde = std::string(100000, '(') + "x" + std::string(100000, ')');
+  std::string f =
+      ecrire("profonde.exo", ";ListeExercices;3;exercice;\r\n{[Type ListeExercices] [Exercices ({[Type "
+                             "exercice] [TypeProbleme TpbCalculer] [expression <<" +
+                                 profonde + ">>]})]}\r\n");
+  FeuilleOuverte o = OuvrirFeuille(f);
+  EXPECT_EQ(o.feuille, nullptr);
+  EXPECT_NE(o.message.find(texteDe("ExpressionTropProfonde")), std::string::npos) << o.message.substr(0, 300);
+  EXPECT_NE(o.message.find("ligne 2"), std::string::npos) << o.message.substr(0, 300);
+}
+
+} // namespace
