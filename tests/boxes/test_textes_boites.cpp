@@ -1,6 +1,8 @@
 // Text boxes measured from their rendered pixels, and the glyph cache.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "chaine.h"
 #include "mesure_texte.h"
 #include "outils_boites.h"
@@ -21,13 +23,16 @@ TEST(TextesBoites, LesLettresPartagentLAxe) {
 }
 
 TEST(TextesBoites, UneMesureParTailleEtTexte) {
+  // a text never measured before, also when the test runs again
+  static int essai = 0;
+  const std::string texte = "zz" + std::to_string(essai++);
   size_t avant = tailleCacheGlyphes();
-  ArbreBoites a(new TBoiteChaine("zz", couleurs::encre, 18));
+  ArbreBoites a(new TBoiteChaine(texte, couleurs::encre, 18));
   size_t une = tailleCacheGlyphes();
-  ArbreBoites b(new TBoiteChaine("zz", couleurs::encre, 18));
+  ArbreBoites b(new TBoiteChaine(texte, couleurs::encre, 18));
   EXPECT_EQ(tailleCacheGlyphes(), une);
   EXPECT_GT(une, avant);
-  ArbreBoites c(new TBoiteChaine("zz", couleurs::encre, 24));
+  ArbreBoites c(new TBoiteChaine(texte, couleurs::encre, 24));
   EXPECT_GT(tailleCacheGlyphes(), une);
   EXPECT_EQ(a->Largeur(), b->Largeur());
 }

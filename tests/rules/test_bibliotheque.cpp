@@ -97,11 +97,11 @@ TEST_F(Fichiers, unNomQuiSortDuDossierEstRefuse) {
 
 TEST(Proprietes, affecteEtPutProp) {
   Alo* truc = S("trucDeTest");
-  EXPECT_EQ(appeler("(PutProp trucDeTest rouge couleur)"), S("rouge"));
-  EXPECT_EQ(get_prop(truc, S("couleur")), S("rouge"));
+  EXPECT_EQ(appeler("(PutProp trucDeTest rouge teinte)"), S("rouge"));
+  EXPECT_EQ(get_prop(truc, S("teinte")), S("rouge"));
   EXPECT_EQ(appeler("(Affecte trucDeTest {[taille 3]})"), truc);
   EXPECT_EQ(texte(get_prop(truc, S("taille"))), "3");
-  EXPECT_EQ(get_prop(truc, S("couleur")), nullptr) << "Affecte replaces every property";
+  EXPECT_EQ(get_prop(truc, S("teinte")), nullptr) << "Affecte replaces every property";
   SetProprietes(truc, nullptr);
 }
 

@@ -68,7 +68,9 @@ struct BaseDeCas : ChargementTest {
 TEST(SiBesoin, laValeurCalculeeEstGardeeSurLExpression) {
   BaseDeCas base("conventions");
   ASSERT_TRUE(base.bilan.reussi());
-  Alo* e = lu("<<x^4+x>>");
+  // a node of its own, also when the test runs again (nodes are shared)
+  static int essai = 0;
+  Alo* e = lu("<<x^4+x+" + std::to_string(++essai) + ">>");
   EXPECT_EQ(texte(appliquerMethode(S("LeDegre"), liste1(e))), "4");
   EXPECT_EQ(texte(get_prop(e, S("degreFormel"))), "4") << "memorised";
   put_prop(e, entier(7), S("degreFormel"));
