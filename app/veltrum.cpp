@@ -1,9 +1,12 @@
 // The command-line companion of the editor: starts the engines as the editor
 // does, opens no window, and runs one command.
+#include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
+#include "boite.h"
 #include "commandes.h"
 #include "demarrage_moteurs.h"
 #include "encodage.h"
@@ -18,7 +21,8 @@ const Commande commandes[] = {
     {"texte", "KEY...", "the localised text of each key", commandeTexte},
     {"paths", "", "the installation paths and language settings", commandePaths},
     {"operateurs", "", "every operator defined, with its descriptor", commandeOperateurs},
-    {"expr", "[--edit] [--exchange] TEXT...", "each text read as an expression, as one JSON line", commandeExpr},
+    {"expr", "[--edit] [--exchange] TEXT...", "each text read as an expression, as one JSON line",
+     commandeExpr},
     {"check", "[--missing] TEXT", "the syntax faults of an expression, one per line", commandeCheck},
     {"kb", "[--verbose] PROJECT.psi", "loads a knowledge-base project and writes its taxonomy", commandeKb},
     {"types", "", "the problem types the windows offer, with their texts", commandeTypes},
@@ -54,6 +58,25 @@ const Commande commandes[] = {
      "an expression written as a MathML content document, or read from one (printed as expr\n"
      "      prints it)",
      commandeMathml},
+    {"edit", "[--tree] TEXT [--png OUT.png] STEP...",
+     "editing steps applied in order to TEXT (linear text, \"|\" the cursor), one JSON line after\n"
+     "      each: step, refused, text, tree, cursor, selection, message. --tree edits the full tree.\n"
+     "      Steps: ins:TEMPLATE del bs del-stayed del-free collage clear right left next prev home\n"
+     "      end up down select:POS add-select:POS click-pos:POS cut copy paste undo redo key:NAME\n"
+     "      (e.g. key:Ctrl+Right, key:Backspace, key:/), and the mouse: click:X,Y hover:X,Y\n"
+     "      drag:X1,Y1,X2,Y2 drag-copy:X1,Y1,X2,Y2 in pixels of the editor's picture, which --png\n"
+     "      writes after the last step; a step may end with @texte, @structure or @Fort",
+     commandeEdit},
+    {"boxes", "[--tree] [--size N] TEXT", "the measured box tree of an expression, as one JSON object",
+     commandeBoxes},
+    {"render",
+     "[--tree] [--size N] [--cursor POS] [--selection POS] [--scale K] TEXT OUT.png | --sheet FILE --item N "
+     "OUT.png",
+     "the expression drawn in natural notation (or as a tree) on white, with the cursor and the\n"
+     "      selection at positions such as \"(1 0 derriere)\"; or item N of a sheet drawn as one document",
+     commandeRender},
+    {"hit", "[--tree] TEXT X Y", "what the mouse finds at pixel (X, Y) of the drawn expression, as JSON",
+     commandeHit},
     {"sheet",
      "list FILE | csv FILE [OUT] | save IN OUT | verify [--json] PATH... | preview [--level N] FILE |\n"
      "        find [--commut] PATTERN PATH...",
@@ -90,6 +113,13 @@ int erreurUsage(const std::string& message) {
   return sortieUsage;
 }
 
+// Qt's notes about the session (no XDG_RUNTIME_DIR off screen) are not
+// the user's concern; everything else goes to standard error.
+void messagesQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type != QtFatalMsg && message.startsWith(u"QStandardPaths:")) return;
+  std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
 const Commande* trouverCommande(const std::string& nom) {
   for (const Commande& c : commandes)
     if (nom == c.nom) return &c;
@@ -123,8 +153,17 @@ int main(int argc, char** argv) {
   for (; i < argc; ++i) arguments.push_back(depuisSysteme(argv[i]));
 
   installerDialoguesConsole();
+  // the box engine draws off screen; no other command needs Qt
+  std::unique_ptr<QGuiApplication> application;
+  bool dessin = nom == "boxes" || nom == "render" || nom == "hit" || nom == "edit";
+  if (dessin) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(messagesQt);
+    application = std::make_unique<QGuiApplication>(argc, argv);
+  }
   try {
     if (!demarrerMoteurs(home)) return sortieEchec;
+    if (dessin) preparerBoites();
     int statut = commande->executer(arguments);
     if (statut == sortieUsage) std::fputs(texteUsage().c_str(), stderr);
     return statut;
