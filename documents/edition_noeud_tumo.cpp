@@ -97,7 +97,7 @@ void TFicheTumo::FinEditionArbre1D() {
   edit1D_->resize(largeurMinimumEdit1D, edit1D_->height());
   edit1D_->setEnabled(false);
   setFocus();
-  if (calculette_ != nullptr) calculette_->ChangerMode(ModeCalculette::saisie);
+  if (calculette_ != nullptr) calculette_->ChangerMode(modeClavier());
 }
 
 // Delete or Backspace in an empty box: the node goes (the whole step's

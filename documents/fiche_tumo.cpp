@@ -161,7 +161,7 @@ void TFicheTumo::apresChangement() {
     modifie_ = true;
   }
   panneau_->update();
-  if (calculette_ != nullptr) calculette_->ChangerMode(editionNoeud_ ? ModeCalculette::noeud : ModeCalculette::saisie);
+  if (calculette_ != nullptr) calculette_->ChangerMode(modeClavier());
 }
 
 bool TFicheTumo::Etape(const std::string& etape) {
@@ -184,6 +184,10 @@ bool TFicheTumo::Etape(const std::string& etape) {
 bool TFicheTumo::Touche(const std::string& nom) { return Etape("key:" + nom); }
 
 bool TFicheTumo::InsererModele(const std::string& modele) { return Etape("ins:" + modele); }
+
+ModeCalculette TFicheTumo::modeClavier() const {
+  return editionNoeud_ || !saisiePermise() ? ModeCalculette::noeud : ModeCalculette::saisie;
+}
 
 bool TFicheTumo::saisiePermise() const { return session_ != nullptr && session_->saisiePermise(); }
 
@@ -398,7 +402,7 @@ void TFicheTumo::tickMinuterie() {
     }
     if (isActiveWindow() && calculette_ != nullptr) {
       if (!calculette_->place()) calculette_->Placer();
-      calculette_->ChangerMode(editionNoeud_ ? ModeCalculette::noeud : ModeCalculette::saisie);
+      calculette_->ChangerMode(modeClavier());
     }
   } catch (const erreur_gene&) {
     if (editeur_ != nullptr) editeur_->razApresPlantage("TimerGeneralTimer");

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "alo.h"
+#include "fiche_calculette.h"
 #include "session_edition.h"
 
 class PanneauExpression;
@@ -87,8 +88,11 @@ public:
   bool enEditionNoeud() const { return editionNoeud_; }
   QLineEdit* edit1D() const { return edit1D_; }
 
-  // Whether the typing keys act (the virtual keyboard's typing mode).
+  // Whether the typing keys act.
   bool saisiePermise() const;
+  // The virtual keyboard's mode: typing while the typing keys act and no
+  // node is edited.
+  ModeCalculette modeClavier() const;
 
   SessionEdition& session() { return *session_; }
   TEdit2D& editeur() { return *editeur_; }

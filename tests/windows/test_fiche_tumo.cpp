@@ -18,6 +18,7 @@
 #include "etapes_edition.h"
 #include "expression.h"
 #include "fiche_calculette.h"
+#include "fiche_liste_pb.h"
 #include "fiche_tumo.h"
 #include "imprimeur.h"
 #include "outils_fenetres.h"
@@ -37,6 +38,8 @@ struct FenetreTumo : testing::Test {
   TFicheTumo& f = editeur().tumo();
   InterfaceDialogues* dialogues = installerDialogues(nullptr);
 
+  // hovering moves the platform's cursor: no other window may stand over this one
+  FenetreTumo() { editeur().listePb().hide(); }
   ~FenetreTumo() override {
     f.close();
     installerDialogues(dialogues);
@@ -267,25 +270,29 @@ TEST_F(FenetreTumo, unClicPendantUneOperationEstRejoueApres) {
   EXPECT_NE(texte(), "abcdef|") << "the click moved the cursor once replayed";
 }
 
-TEST_F(FenetreTumo, unClicSurUnNoeudDArbreOuvreLEditionDeSonEtiquette) {
+TEST_F(FenetreTumo, unClicSurUneMarqueDArbreOuvreLEditionDUnNoeud) {
   ouvrir("a+b|", true);
   f.editeur().Montrer();
-  // hover until a retype mark is offered, then click there
+  // hover until a tree-edit mark is offered, then click there
   bool trouve = false;
+  int mode = 0;
   for (int y = 0; y < f.panneau()->height() && !trouve; y += 2)
     for (int x = 0; x < f.panneau()->width() && !trouve; x += 2) {
       QTest::mouseMove(f.panneau(), QPoint(x, y));
-      if (f.editeur().Marque().mode == modeNoeud) {
+      mode = f.editeur().Marque().mode;
+      if (mode != 0) {
         QTest::mouseClick(f.panneau(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
         trouve = true;
       }
     }
-  if (!trouve) GTEST_SKIP() << "no retype mark found";
-  ASSERT_TRUE(f.enEditionNoeud());
+  ASSERT_TRUE(trouve) << "no tree-edit mark offered";
+  ASSERT_TRUE(f.enEditionNoeud()) << "mode " << mode;
+  EXPECT_TRUE(f.edit1D()->isVisible());
   f.edit1D()->setText(u"x"_qs);
   QTest::keyClick(f.edit1D(), Qt::Key_Return);
   EXPECT_FALSE(f.enEditionNoeud());
-  EXPECT_NE(ExpToStr(f.Expression()).find('x'), std::string::npos) << ExpToStr(f.Expression());
+  EXPECT_FALSE(f.edit1D()->isVisible());
+  EXPECT_NE(ExpToStr(f.Expression()).find('x'), std::string::npos) << ExpToStr(f.Expression()) << " mode " << mode;
 }
 
 TEST_F(FenetreTumo, aucuneSuiteDeTouchesNeCasseLaFenetre) {
