@@ -98,6 +98,9 @@ class Frappe : public FenetreTumo, public testing::WithParamInterface<CasFrappe>
 TEST_P(Frappe, donneCeQueDonnentLesEtapesDeVeltrumEdit) {
   const CasFrappe& c = GetParam();
   ouvrir(c.depart, c.arbre);
+  // both clipboards hold the same text: the window's is the system's
+  QGuiApplication::clipboard()->setText(u"y"_qs);
+  pressePapiers() = "y";
   for (const std::string& t : c.touches) taper(&f, t);
   EXPECT_EQ(texte() + " " + ExpToStr(f.session().expression()), parLesEtapes(c.depart, c.touches, c.arbre));
   EXPECT_EQ(f.Expression(), f.session().expression()) << "argument 0 of the step follows the editor";
