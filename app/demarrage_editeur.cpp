@@ -8,11 +8,11 @@
 #include <cstdio>
 
 #include "application.h"
+#include "boite.h"
 #include "demarrage_moteurs.h"
 #include "dialogues_fichiers.h"
 #include "encodage.h"
 #include "erreurs.h"
-#include "boite.h"
 #include "fiche_calculette.h"
 #include "fiche_dialogues.h"
 #include "fiche_fichiers.h"
@@ -106,7 +106,8 @@ bool Editeur::demarrer(const std::string& dossierAppli, const std::string& dossi
 }
 
 const char* nomsFenetres() {
-  return "TFicheListePb, TFicheDialogues, TFicheParametresVELTRUM, TFicheTumo, TFicheCalculette, or a menu of the main window "
+  return "TFicheListePb, TFicheDialogues, TFicheParametresVELTRUM, TFicheTumo, TFicheCalculette, or a menu "
+         "of the main window "
          "(MenuFichier, "
          "MenuEdition, MenuExercices, MenuAide, pmListePb)";
 }

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "actions_liste_pb.h"
+#include "arbres.h"
 #include "demarrage_editeur.h"
 #include "dialogues.h"
 #include "encodage.h"
 #include "erreurs.h"
-#include "arbres.h"
 #include "etape.h"
 #include "expression.h"
 #include "fiche_liste_pb.h"

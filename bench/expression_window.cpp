@@ -86,10 +86,10 @@ void BM_ClicJusquALImage(benchmark::State& etat) {
   int x = margeEditeur + 5;
   for (auto _ : etat) {
     QPointF p(x, margeEditeur + 10);
-    QMouseEvent appui(QEvent::MouseButtonPress, p, f.panneau()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent relache(QEvent::MouseButtonRelease, p, f.panneau()->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent appui(QEvent::MouseButtonPress, p, f.panneau()->mapToGlobal(p), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent relache(QEvent::MouseButtonRelease, p, f.panneau()->mapToGlobal(p), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(f.panneau(), &appui);
     QApplication::sendEvent(f.panneau(), &relache);
     f.panneau()->repaint();

@@ -7,12 +7,12 @@
 #include <QLineEdit>
 
 #include "arbres.h"
-#include "erreurs.h"
-#include "imprimeur.h"
 #include "edit2d.h"
+#include "erreurs.h"
 #include "expression.h"
 #include "fiche_calculette.h"
 #include "fiche_tumo.h"
+#include "imprimeur.h"
 #include "liste.h"
 #include "marques_arbre.h"
 #include "nombres.h"
@@ -40,7 +40,8 @@ std::string sansBlancsAutour(const std::string& t) {
 std::string texteEtiquette(Alo* noeud) {
   if (noeud == nullptr || !estNoeud(noeud) || noeud->Arguments() == nullptr) {
     if (noeud == nullptr) return {};
-    if (estNoeud(noeud) && noeud->Operateur() == op::OpErr) return ExpToStr(noeud) == "?" ? "" : ExpToStr(noeud);
+    if (estNoeud(noeud) && noeud->Operateur() == op::OpErr)
+      return ExpToStr(noeud) == "?" ? "" : ExpToStr(noeud);
     return ExpToStr(noeud);
   }
   Alo* lu = get_prop(noeud->Operateur(), sym::lu);
@@ -60,7 +61,8 @@ void TFicheTumo::LanceEditionNoeud(Alo* position, const std::string& texte, int 
     }
   edit1D_->setText(versQString(texte));
   QFontMetrics m(edit1D_->font());
-  edit1D_->setGeometry(x, y, std::max(largeurMinimumEdit1D, m.horizontalAdvance(edit1D_->text()) + 8), hauteur);
+  edit1D_->setGeometry(x, y, std::max(largeurMinimumEdit1D, m.horizontalAdvance(edit1D_->text()) + 8),
+                       hauteur);
   edit1D_->setEnabled(true);
   edit1D_->show();
   edit1D_->setFocus();

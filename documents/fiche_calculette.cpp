@@ -1,10 +1,10 @@
 #include "fiche_calculette.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QToolButton>
@@ -42,26 +42,49 @@ std::string separateurDecimal() {
 // The buttons' drawings (the captions are ours; the texts they send are below).
 const std::map<std::string, const char16_t*>& dessins() {
   static const std::map<std::string, const char16_t*> d = {
-      {"SpeedButtonET", u"et"}, {"SpeedButtonOU", u"ou"}, {"Image1", u"\u2228"},
-      {"SpeedButtonLE", u"\u2264"}, {"SpeedButtonGE", u"\u2265"}, {"SpeedButtonLE4", u"\u2A7D"},
-      {"SpeedButtonGE4", u"\u2A7E"}, {"SpeedButtonInferieur", u"<"}, {"SpeedButtonSuperieur", u">"},
-      {"SpeedButtonEgal", u"="}, {"SpeedButtonDifferent", u"\u2260"}, {"SpeedButtonPar", u"(\u25A1)"},
-      {"SpeedButtonNum", u"\u25A0/\u25A1"}, {"SpeedButtonDeno", u"\u25A1/\u25A0"}, {"SpeedButtonCarre", u"\u25A0\u00B2"},
-      {"SpeedButtonPuis", u"\u25A0\u207F"}, {"SpeedButtonRacine", u"\u221A\u25A0"}, {"SpeedButtonPlus", u"+"},
-      {"SpeedButtonMoins", u"\u2212"}, {"SpeedButtonMult", u"\u00D7"}, {"SpeedButtonSlash", u"/"},
-      {"SpeedButtonOuvrante", u"("}, {"SpeedButtonFermante", u")"}, {"SpeedButtonX", u"x"},
-      {"SpeedButtonY", u"y"}, {"SpeedButtonA", u"a"}, {"SpeedButtonB", u"b"},
-      {"SpeedButtonVirgule", u","}, {"SpeedButtonPoint", u"."}, {"SpeedButtonBkSp", u"\u2190\u2502"},
-      {"SpeedButtonDel", u"\u2502\u2192"}, {"SpeedButtonHaut", u"\u2191"}, {"SpeedButtonBas", u"\u2193"},
-      {"SpeedButtonGauche", u"\u2190"}, {"SpeedButtonDroite", u"\u2192"},
+      {"SpeedButtonET", u"et"},
+      {"SpeedButtonOU", u"ou"},
+      {"Image1", u"\u2228"},
+      {"SpeedButtonLE", u"\u2264"},
+      {"SpeedButtonGE", u"\u2265"},
+      {"SpeedButtonLE4", u"\u2A7D"},
+      {"SpeedButtonGE4", u"\u2A7E"},
+      {"SpeedButtonInferieur", u"<"},
+      {"SpeedButtonSuperieur", u">"},
+      {"SpeedButtonEgal", u"="},
+      {"SpeedButtonDifferent", u"\u2260"},
+      {"SpeedButtonPar", u"(\u25A1)"},
+      {"SpeedButtonNum", u"\u25A0/\u25A1"},
+      {"SpeedButtonDeno", u"\u25A1/\u25A0"},
+      {"SpeedButtonCarre", u"\u25A0\u00B2"},
+      {"SpeedButtonPuis", u"\u25A0\u207F"},
+      {"SpeedButtonRacine", u"\u221A\u25A0"},
+      {"SpeedButtonPlus", u"+"},
+      {"SpeedButtonMoins", u"\u2212"},
+      {"SpeedButtonMult", u"\u00D7"},
+      {"SpeedButtonSlash", u"/"},
+      {"SpeedButtonOuvrante", u"("},
+      {"SpeedButtonFermante", u")"},
+      {"SpeedButtonX", u"x"},
+      {"SpeedButtonY", u"y"},
+      {"SpeedButtonA", u"a"},
+      {"SpeedButtonB", u"b"},
+      {"SpeedButtonVirgule", u","},
+      {"SpeedButtonPoint", u"."},
+      {"SpeedButtonBkSp", u"\u2190\u2502"},
+      {"SpeedButtonDel", u"\u2502\u2192"},
+      {"SpeedButtonHaut", u"\u2191"},
+      {"SpeedButtonBas", u"\u2193"},
+      {"SpeedButtonGauche", u"\u2190"},
+      {"SpeedButtonDroite", u"\u2192"},
   };
   return d;
 }
 
 // The buttons enabled in typing mode only.
-const char* const saisieSeulement[] = {"SpeedButtonDeno", "SpeedButtonNum", "SpeedButtonHaut", "SpeedButtonPar",
-                                       "SpeedButtonCarre", "SpeedButtonOuvrante", "SpeedButtonFermante",
-                                       "SpeedButtonBas"};
+const char* const saisieSeulement[] = {"SpeedButtonDeno",     "SpeedButtonNum",   "SpeedButtonHaut",
+                                       "SpeedButtonPar",      "SpeedButtonCarre", "SpeedButtonOuvrante",
+                                       "SpeedButtonFermante", "SpeedButtonBas"};
 
 } // namespace
 
@@ -84,14 +107,16 @@ TFicheCalculette::TFicheCalculette(TFicheTumo& fiche) : QWidget(nullptr), fiche_
                                              {"SpeedButtonLE", "SpeedButtonInferieur"},
                                              {"SpeedButtonGE", "SpeedButtonSuperieur"},
                                              {"SpeedButtonOU", "SpeedButtonET"}}));
-  h->addWidget(creerPanneau("PanelOperateurs",
-                            {{"SpeedButtonPar", "SpeedButtonNum", "SpeedButtonCarre", "SpeedButtonPlus"},
-                             {"SpeedButtonOuvrante", "SpeedButtonDeno", "SpeedButtonPuis", "SpeedButtonMoins"},
-                             {"SpeedButtonFermante", "SpeedButtonSlash", "SpeedButtonRacine", "SpeedButtonMult"}}));
-  h->addWidget(creerPanneau("PanelArguments",
-                            {{"SpeedButtonX", "SpeedButton7", "SpeedButton8", "SpeedButton9", "SpeedButtonA"},
-                             {"SpeedButtonY", "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButtonB"},
-                             {"SpeedButton0", "SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButtonVirgule"}}));
+  h->addWidget(
+      creerPanneau("PanelOperateurs",
+                   {{"SpeedButtonPar", "SpeedButtonNum", "SpeedButtonCarre", "SpeedButtonPlus"},
+                    {"SpeedButtonOuvrante", "SpeedButtonDeno", "SpeedButtonPuis", "SpeedButtonMoins"},
+                    {"SpeedButtonFermante", "SpeedButtonSlash", "SpeedButtonRacine", "SpeedButtonMult"}}));
+  h->addWidget(
+      creerPanneau("PanelArguments",
+                   {{"SpeedButtonX", "SpeedButton7", "SpeedButton8", "SpeedButton9", "SpeedButtonA"},
+                    {"SpeedButtonY", "SpeedButton4", "SpeedButton5", "SpeedButton6", "SpeedButtonB"},
+                    {"SpeedButton0", "SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButtonVirgule"}}));
   h->addWidget(creerPanneau("PanelSuppr", {{"SpeedButtonBkSp", nullptr, "SpeedButtonDel"},
                                            {nullptr, "SpeedButtonHaut", nullptr},
                                            {"SpeedButtonGauche", nullptr, "SpeedButtonDroite"},
@@ -127,7 +152,8 @@ TFicheCalculette::TFicheCalculette(TFicheTumo& fiche) : QWidget(nullptr), fiche_
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QWidget* TFicheCalculette::creerPanneau(const char* nom, const std::vector<std::vector<const char*>>& lignes) {
+QWidget* TFicheCalculette::creerPanneau(const char* nom,
+                                        const std::vector<std::vector<const char*>>& lignes) {
   auto* p = new QWidget(this);
   p->setObjectName(nom);
   auto* g = new QGridLayout(p);
@@ -148,9 +174,9 @@ QWidget* TFicheCalculette::creerPanneau(const char* nom, const std::vector<std::
 
 void TFicheCalculette::creerMenu(QMenuBar* barre) {
   const std::pair<const char*, std::function<void()>> articles[] = {
-      {"defaire1", [this] { fiche_.Etape("undo"); }},   {"refaire1", [this] { fiche_.Etape("redo"); }},
-      {"Couper1", [this] { fiche_.Couper(); }},         {"copier1", [this] { fiche_.Copier(); }},
-      {"coller1", [this] { fiche_.Coller(); }},         {"Autrement1", [this] { fiche_.Etape("collage"); }}};
+      {"defaire1", [this] { fiche_.Etape("undo"); }}, {"refaire1", [this] { fiche_.Etape("redo"); }},
+      {"Couper1", [this] { fiche_.Couper(); }},       {"copier1", [this] { fiche_.Copier(); }},
+      {"coller1", [this] { fiche_.Coller(); }},       {"Autrement1", [this] { fiche_.Etape("collage"); }}};
   for (const auto& [nom, f] : articles) {
     QAction* a = barre->addAction(QString());
     a->setObjectName(nom);
@@ -166,33 +192,35 @@ void TFicheCalculette::creerMenu(QMenuBar* barre) {
 
 void TFicheCalculette::brancher() {
   auto envoyer = [this](const char* nom, std::function<std::string()> texte, bool toujours) {
-    connect(boutons_.at(nom), &QToolButton::clicked, this, [this, texte, toujours] { EnvoyerTexte(texte(), toujours); });
+    connect(boutons_.at(nom), &QToolButton::clicked, this,
+            [this, texte, toujours] { EnvoyerTexte(texte(), toujours); });
   };
   auto fixe = [](std::string t) { return [t] { return t; }; };
-  for (char c = '0'; c <= '9'; ++c) envoyer(("SpeedButton" + std::string(1, c)).c_str(), fixe(std::string(1, c)), false);
+  for (char c = '0'; c <= '9'; ++c)
+    envoyer(("SpeedButton" + std::string(1, c)).c_str(), fixe(std::string(1, c)), false);
   const std::pair<const char*, const char*> simples[] = {
-      {"SpeedButtonA", "a"},          {"SpeedButtonB", "b"},           {"SpeedButtonX", "x"},
-      {"SpeedButtonY", "y"},          {"SpeedButtonPlus", "+"},        {"SpeedButtonMoins", "-"},
-      {"SpeedButtonMult", "*"},       {"SpeedButtonSlash", "/"},       {"SpeedButtonEgal", "="},
-      {"SpeedButtonInferieur", "<"},  {"SpeedButtonSuperieur", ">"},   {"SpeedButtonLE", "<="},
-      {"SpeedButtonLE4", "<="},       {"SpeedButtonGE", ">="},         {"SpeedButtonGE4", ">="},
+      {"SpeedButtonA", "a"},         {"SpeedButtonB", "b"},         {"SpeedButtonX", "x"},
+      {"SpeedButtonY", "y"},         {"SpeedButtonPlus", "+"},      {"SpeedButtonMoins", "-"},
+      {"SpeedButtonMult", "*"},      {"SpeedButtonSlash", "/"},     {"SpeedButtonEgal", "="},
+      {"SpeedButtonInferieur", "<"}, {"SpeedButtonSuperieur", ">"}, {"SpeedButtonLE", "<="},
+      {"SpeedButtonLE4", "<="},      {"SpeedButtonGE", ">="},       {"SpeedButtonGE4", ">="},
       {"SpeedButtonDifferent", "<>"}};
   for (const auto& [nom, t] : simples) envoyer(nom, fixe(t), false);
   envoyer("SpeedButtonVirgule", separateurDecimal, false);
   envoyer("SpeedButtonPoint", separateurDecimal, false);
-  envoyer("SpeedButtonET", [] { return texteOperateur("et"); }, false);
-  envoyer("SpeedButtonOU", [] { return texteOperateur("ou"); }, false);
-  envoyer("Image1", [] { return texteOperateur("ou"); }, false);
-  const std::pair<const char*, const char*> modeles[] = {{"SpeedButtonPar", "(\xA3)"},
-                                                         {"SpeedButtonOuvrante", "("},
-                                                         {"SpeedButtonFermante", ")"},
-                                                         {"SpeedButtonCarre", "{@^[2]};{\xA3^[2]}"},
-                                                         {"SpeedButtonNum", "{[\xA3]/[?]}"},
-                                                         {"SpeedButtonDeno", "{[?]/[\xA3]}"}};
+  envoyer(
+      "SpeedButtonET", [] { return texteOperateur("et"); }, false);
+  envoyer(
+      "SpeedButtonOU", [] { return texteOperateur("ou"); }, false);
+  envoyer(
+      "Image1", [] { return texteOperateur("ou"); }, false);
+  const std::pair<const char*, const char*> modeles[] = {
+      {"SpeedButtonPar", "(\xA3)"},       {"SpeedButtonOuvrante", "("},
+      {"SpeedButtonFermante", ")"},       {"SpeedButtonCarre", "{@^[2]};{\xA3^[2]}"},
+      {"SpeedButtonNum", "{[\xA3]/[?]}"}, {"SpeedButtonDeno", "{[?]/[\xA3]}"}};
   for (const auto& [nom, t] : modeles) envoyer(nom, fixe(t), true);
-  connect(boutons_.at("SpeedButtonPuis"), &QToolButton::clicked, this, [this] {
-    EnvoyerTexte(mode_ == ModeCalculette::saisie ? "{@^[?]};{\xA3^[?]}" : "^", false);
-  });
+  connect(boutons_.at("SpeedButtonPuis"), &QToolButton::clicked, this,
+          [this] { EnvoyerTexte(mode_ == ModeCalculette::saisie ? "{@^[?]};{\xA3^[?]}" : "^", false); });
   connect(boutons_.at("SpeedButtonRacine"), &QToolButton::clicked, this, [this] {
     std::string rac = texteOperateur("racine");
     EnvoyerTexte(mode_ == ModeCalculette::saisie ? "{" + rac + "[\xA3]}" : rac, false);
@@ -215,8 +243,8 @@ void TFicheCalculette::preparer() {
   traduireFenetre(this);
   setWindowTitle(versQString(texteDe("clavier_virtuel")));
   const std::pair<const char*, const char*> menus[] = {{"defaire1", "defaire"}, {"refaire1", "refaire"},
-                                                      {"Couper1", "couper"},   {"copier1", "copier"},
-                                                      {"coller1", "coller"},   {"Autrement1", "Autrement"}};
+                                                       {"Couper1", "couper"},   {"copier1", "copier"},
+                                                       {"coller1", "coller"},   {"Autrement1", "Autrement"}};
   for (const auto& [nom, cle] : menus) actions_.at(nom)->setText(versQString(texteDe(cle)));
   boutons_.at("SpeedButtonBkSp")->setToolTip(versQString(texteDe("effacergauche")));
   boutons_.at("SpeedButtonDel")->setToolTip(versQString(texteDe("effacerdroite")));

@@ -29,17 +29,17 @@
 #include "symbole.h"
 #include "symboles_noyau.h"
 #include "symboles_predefinis.h"
-#include "valeurs.h"
 #include "texte_qt.h"
 #include "textes.h"
 #include "touches.h"
 #include "touches_qt.h"
+#include "valeurs.h"
 
 namespace {
 
 constexpr int intervalleMinuterie = 600; // milliseconds
 constexpr int coteInitial = 300;
-constexpr int tailleAlgebre = 24;       // the algebra font's character height
+constexpr int tailleAlgebre = 24; // the algebra font's character height
 
 // Names the operation in progress for its lifetime; cleared also after an error.
 class Operation {
@@ -233,7 +233,8 @@ bool TFicheTumo::toucheFenetre(QKeyEvent* e) {
     }
   }
   if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && m == Qt::NoModifier) {
-    if (saisiePermise() || session_->representation() != Representation::usuelle) fermerParEntree();
+    // Enter is a character: it closes the window while typing is allowed
+    if (saisiePermise()) fermerParEntree();
     return true;
   }
   if (e->key() == Qt::Key_F1 && m == Qt::NoModifier) {
@@ -420,7 +421,8 @@ void TFicheTumo::changeEvent(QEvent* e) {
   if (e->type() != QEvent::ActivationChange) return;
   if (isActiveWindow())
     activer();
-  else if (editionNoeud_ && !edit1D_->hasFocus())
+  else if (editionNoeud_ && QApplication::activeWindow() != calculette_)
+    // leaving the window validates the node edit; the keyboard types into it
     TraiteSaisieNoeud(depuisQString(edit1D_->text()));
 }
 

@@ -2,11 +2,11 @@
 // representations and the save as a calculation sheet.
 #include <QActionGroup>
 #include <QLineEdit>
-#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QShortcut>
+#include <QTimer>
 #include <QWindow>
 
 #include <filesystem>
@@ -17,26 +17,26 @@
 #include "dialogues_fichiers.h"
 #include "ecriture_atomique.h"
 #include "ecrivain.h"
-#include "encodage.h"
-#include "liste.h"
-#include "symbole.h"
-#include "valeurs.h"
 #include "edit2d.h"
+#include "encodage.h"
 #include "erreurs.h"
 #include "etape.h"
 #include "expression.h"
 #include "fiche_calculette.h"
 #include "fiche_tumo.h"
 #include "installation.h"
+#include "liste.h"
 #include "mathml_contenu.h"
 #include "notations.h"
 #include "objet.h"
 #include "panneau_expression.h"
 #include "positions.h"
+#include "symbole.h"
 #include "symboles_predefinis.h"
 #include "texte_qt.h"
 #include "textes.h"
 #include "traduction_fenetres.h"
+#include "valeurs.h"
 #include "verification_syntaxe.h"
 
 namespace {
@@ -117,12 +117,17 @@ const std::vector<Menu>& menus() {
        false,
        {{"Testdujour1", "Ctrl+I", false,
          [](TFicheTumo& f) {
-           QMessageBox::information(&f, QString(), QString::number(f.editeur().DefilementX()) + u" , "_qs +
-                                                       QString::number(f.editeur().DefilementY()));
+           QMessageBox::information(&f, QString(),
+                                    QString::number(f.editeur().DefilementX()) + u" , "_qs +
+                                        QString::number(f.editeur().DefilementY()));
          }},
         {"Voirenprfix1", "F11", false, [](TFicheTumo& f) { f.MontrerProprietes(); }},
         {"Voircurseuretslection1", "F12", false, rien},
-        {"Rglesapplicables1", "Ctrl+Shift+F12", false, rien},
+        {"Rglesapplicables1", "Ctrl+Shift+F12", false,
+         [](TFicheTumo& f) {
+           if (auto* regles = f.findChild<QMenu*>(u"PopupMenuRegles"_qs))
+             regles->popup(f.mapToGlobal(QPoint(200, 200)));
+         }},
         {"MenuConsoleTAV", "", false, plusTard},
         {"MenuTraceTAV", "", false, plusTard}}},
   };
@@ -169,6 +174,8 @@ void TFicheTumo::creerMenus() {
   action("MenuVerifier")->setEnabled(false);
   connect(action("MenuEtape")->menu(), &QMenu::aboutToShow, this, [this] { clicMenuEtape(); });
 
+  // the rules applicable: none in this system's use of the window
+  (new QMenu(this))->setObjectName("PopupMenuRegles");
   popup_ = new QMenu(this);
   popup_->setObjectName("PopupMenuGeneral");
   const std::pair<const char*, const char*> pp[] = {
@@ -226,8 +233,8 @@ void TFicheTumo::preparer() {
       if (a.composant != nullptr) action(a.composant)->setText(versQString(legendeMenu(a.composant, false)));
   }
   action("MenuQuitter")->setText(versQString(texteDe("Quitter")));
-  for (const char* nom : {"MenuppCouper", "MenuppCopier", "MenuppColler", "MItRepresentation", "MItRepUsuelle",
-                          "MItRepArbreLibre", "MItRepArbreEtaye", "MItRepMixte"})
+  for (const char* nom : {"MenuppCouper", "MenuppCopier", "MenuppColler", "MItRepresentation",
+                          "MItRepUsuelle", "MItRepArbreLibre", "MItRepArbreEtaye", "MItRepMixte"})
     action(nom)->setText(versQString(legendeMenu(nom, false)));
   donnerTouchesAcces(menuBar());
   calculette_->preparer();
@@ -241,7 +248,8 @@ void TFicheTumo::activer() {
   for (const Menu& m : menus()) {
     action(m.composant)->setVisible(m.garde);
     if (std::string(m.composant) == "MenuFichier")
-      for (const Article& a : m.articles) action(a.composant)->setVisible(std::string(a.composant) == "MenuQuitter");
+      for (const Article& a : m.articles)
+        action(a.composant)->setVisible(std::string(a.composant) == "MenuQuitter");
   }
   for (QAction* a : popup_->actions()) {
     std::string nom = a->objectName().toStdString();
@@ -270,7 +278,9 @@ bool TFicheTumo::ChangerRepresentation(Representation r, bool etayage) {
     }
     nouvelle = r == Representation::usuelle ? MarquerDev(EnUsuel(trous), false) : EnMixte(trous);
   }
-  const char* nom = r == Representation::usuelle ? "usuelle" : r == Representation::toutArbre ? "ToutArbre" : "Mixte";
+  const char* nom = r == Representation::usuelle     ? "usuelle"
+                    : r == Representation::toutArbre ? "ToutArbre"
+                                                     : "Mixte";
   RemplacerArgument(document_, 0, nouvelle);
   RemplacerArgument(document_, 4, CreerTexteAlg(nom));
   RemplacerArgument(document_, 5, CreerTexteAlg(etayage ? "vrai" : "faux"));
@@ -284,7 +294,8 @@ void TFicheTumo::EnregistrerCalculs() {
   std::string dossier = cheminsInstallation.lecteurAppli.empty() ? cheminsInstallation.dossierAppli
                                                                  : cheminsInstallation.lecteurAppli;
   std::string nom;
-  if (!dialogueEnregistrer(texteDe("enregistrersous"), texteDe("algebre") + " (*.alg)|*.alg", dossier, nom, "alg"))
+  if (!dialogueEnregistrer(texteDe("enregistrersous"), texteDe("algebre") + " (*.alg)|*.alg", dossier, nom,
+                           "alg"))
     return;
   if (std::filesystem::exists(cheminSysteme(nom)) &&
       !questionOuiNon(texteAvecLignes("QuestionEcraserFichierDeja", nom), "oui"))

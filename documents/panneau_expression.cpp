@@ -56,7 +56,8 @@ void PanneauExpression::mousePressEvent(QMouseEvent* e) {
 }
 
 void PanneauExpression::mouseMoveEvent(QMouseEvent* e) {
-  if (deplacee) deplacee(e->position().toPoint().x(), e->position().toPoint().y(), e->modifiers() & Qt::ControlModifier);
+  if (deplacee)
+    deplacee(e->position().toPoint().x(), e->position().toPoint().y(), e->modifiers() & Qt::ControlModifier);
 }
 
 void PanneauExpression::mouseReleaseEvent(QMouseEvent* e) {

@@ -34,7 +34,8 @@ const char* nomDeToucheSpeciale(int touche) {
 std::string caractereDeTouche(int touche) {
   if (touche == Qt::Key_Dead_Circumflex || touche == Qt::Key_AsciiCircum) return "^";
   if (touche == Qt::Key_twosuperior) return "\xB2";
-  if (touche >= Qt::Key_A && touche <= Qt::Key_Z) return std::string(1, static_cast<char>('a' + touche - Qt::Key_A));
+  if (touche >= Qt::Key_A && touche <= Qt::Key_Z)
+    return std::string(1, static_cast<char>('a' + touche - Qt::Key_A));
   if (touche >= 0x20 && touche < 0x7F) return std::string(1, static_cast<char>(touche));
   return {};
 }

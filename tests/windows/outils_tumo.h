@@ -36,7 +36,9 @@ inline void taper(QWidget* w, const std::string& nom) {
     }
   QString texte = versQString(reste);
   char16_t c = texte.isEmpty() ? 0 : texte[0].unicode();
-  int touche = c == u'\u00B2' ? Qt::Key_twosuperior : c == u'^' ? Qt::Key_AsciiCircum : QChar(c).toUpper().unicode();
+  int touche = c == u'\u00B2' ? Qt::Key_twosuperior
+               : c == u'^'    ? Qt::Key_AsciiCircum
+                              : QChar(c).toUpper().unicode();
   QString envoye = (m & (Qt::ControlModifier | Qt::AltModifier)) ? QString() : texte;
   QTest::sendKeyEvent(QTest::Press, w, static_cast<Qt::Key>(touche), envoye, m);
   QTest::sendKeyEvent(QTest::Release, w, static_cast<Qt::Key>(touche), envoye, m);

@@ -7,19 +7,19 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "arbres.h"
 #include "dialogues.h"
 #include "etape.h"
 #include "etapes_edition.h"
 #include "fiche_calculette.h"
 #include "fiche_tumo.h"
 #include "imprimeur.h"
-#include "outils_fenetres.h"
 #include "lecteur.h"
+#include "outils_fenetres.h"
 #include "panneau_expression.h"
 #include "parseur.h"
 #include "symboles_predefinis.h"
 #include "verification_syntaxe.h"
-#include "arbres.h"
 
 namespace {
 
@@ -61,29 +61,47 @@ struct CasBouton {
 // The texts of the buttons as the keyboard's table gives them ("£" the
 // selection, "@" the term before the cursor).
 const CasBouton casBoutons[] = {
-    {"SpeedButton0", "ins:0"},          {"SpeedButton1", "ins:1"},
-    {"SpeedButton2", "ins:2"},          {"SpeedButton3", "ins:3"},
-    {"SpeedButton4", "ins:4"},          {"SpeedButton5", "ins:5"},
-    {"SpeedButton6", "ins:6"},          {"SpeedButton7", "ins:7"},
-    {"SpeedButton8", "ins:8"},          {"SpeedButton9", "ins:9"},
-    {"SpeedButtonA", "ins:a"},          {"SpeedButtonB", "ins:b"},
-    {"SpeedButtonX", "ins:x"},          {"SpeedButtonY", "ins:y"},
-    {"SpeedButtonVirgule", "ins:,"},    {"SpeedButtonPlus", "ins:+"},
-    {"SpeedButtonMoins", "ins:-"},      {"SpeedButtonMult", "ins:*"},
-    {"SpeedButtonSlash", "ins:/"},      {"SpeedButtonEgal", "ins:="},
-    {"SpeedButtonInferieur", "ins:<"},  {"SpeedButtonSuperieur", "ins:>"},
-    {"SpeedButtonLE", "ins:<="},        {"SpeedButtonGE", "ins:>="},
-    {"SpeedButtonDifferent", "ins:<>"}, {"SpeedButtonET", "ins:et"},
-    {"SpeedButtonOU", "ins:ou"},        {"SpeedButtonPar", "ins:(\xA3)"},
-    {"SpeedButtonOuvrante", "ins:("},   {"SpeedButtonFermante", "ins:)"},
+    {"SpeedButton0", "ins:0"},
+    {"SpeedButton1", "ins:1"},
+    {"SpeedButton2", "ins:2"},
+    {"SpeedButton3", "ins:3"},
+    {"SpeedButton4", "ins:4"},
+    {"SpeedButton5", "ins:5"},
+    {"SpeedButton6", "ins:6"},
+    {"SpeedButton7", "ins:7"},
+    {"SpeedButton8", "ins:8"},
+    {"SpeedButton9", "ins:9"},
+    {"SpeedButtonA", "ins:a"},
+    {"SpeedButtonB", "ins:b"},
+    {"SpeedButtonX", "ins:x"},
+    {"SpeedButtonY", "ins:y"},
+    {"SpeedButtonVirgule", "ins:,"},
+    {"SpeedButtonPlus", "ins:+"},
+    {"SpeedButtonMoins", "ins:-"},
+    {"SpeedButtonMult", "ins:*"},
+    {"SpeedButtonSlash", "ins:/"},
+    {"SpeedButtonEgal", "ins:="},
+    {"SpeedButtonInferieur", "ins:<"},
+    {"SpeedButtonSuperieur", "ins:>"},
+    {"SpeedButtonLE", "ins:<="},
+    {"SpeedButtonGE", "ins:>="},
+    {"SpeedButtonDifferent", "ins:<>"},
+    {"SpeedButtonET", "ins:et"},
+    {"SpeedButtonOU", "ins:ou"},
+    {"SpeedButtonPar", "ins:(\xA3)"},
+    {"SpeedButtonOuvrante", "ins:("},
+    {"SpeedButtonFermante", "ins:)"},
     {"SpeedButtonCarre", "ins:{@^[2]};{\xA3^[2]}"},
     {"SpeedButtonPuis", "ins:{@^[?]};{\xA3^[?]}"},
     {"SpeedButtonRacine", "ins:{rac[\xA3]}"},
     {"SpeedButtonNum", "ins:{[\xA3]/[?]}"},
     {"SpeedButtonDeno", "ins:{[?]/[\xA3]}"},
-    {"SpeedButtonDel", "del"},          {"SpeedButtonBkSp", "bs"},
-    {"SpeedButtonGauche", "left"},      {"SpeedButtonDroite", "right"},
-    {"SpeedButtonHaut", "up"},          {"SpeedButtonBas", "down"},
+    {"SpeedButtonDel", "del"},
+    {"SpeedButtonBkSp", "bs"},
+    {"SpeedButtonGauche", "left"},
+    {"SpeedButtonDroite", "right"},
+    {"SpeedButtonHaut", "up"},
+    {"SpeedButtonBas", "down"},
 };
 
 class Bouton : public Clavier, public testing::WithParamInterface<CasBouton> {};
@@ -92,7 +110,8 @@ class Bouton : public Clavier, public testing::WithParamInterface<CasBouton> {};
 // selection.
 TEST_P(Bouton, envoieSonTexteEtRendLeFocus) {
   const CasBouton& b = GetParam();
-  const std::pair<const char*, const char*> departs[] = {{"2x+1|", nullptr}, {"{[a|]/[b]}", nullptr}, {"x+1", "(1)"}};
+  const std::pair<const char*, const char*> departs[] = {
+      {"2x+1|", nullptr}, {"{[a|]/[b]}", nullptr}, {"x+1", "(1)"}};
   for (const auto& [depart, selection] : departs) {
     ouvrir(depart, selection);
     SessionEdition temoin = sessionDeTexte(depart, false);

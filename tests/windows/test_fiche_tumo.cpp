@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <random>
 
+#include "arbres.h"
 #include "dialogues.h"
 #include "edit2d.h"
 #include "erreurs.h"
@@ -21,14 +22,13 @@
 #include "fiche_liste_pb.h"
 #include "fiche_tumo.h"
 #include "imprimeur.h"
+#include "lecteur.h"
 #include "outils_fenetres.h"
 #include "outils_tumo.h"
-#include "lecteur.h"
 #include "panneau_expression.h"
 #include "parseur.h"
 #include "symboles_predefinis.h"
 #include "verification_syntaxe.h"
-#include "arbres.h"
 
 namespace {
 
@@ -295,14 +295,18 @@ TEST_F(FenetreTumo, unClicSurUneMarqueDArbreOuvreLEditionDUnNoeud) {
   QTest::keyClick(f.edit1D(), Qt::Key_Return);
   EXPECT_FALSE(f.enEditionNoeud());
   EXPECT_FALSE(f.edit1D()->isVisible());
-  EXPECT_NE(ExpToStr(f.Expression()).find('x'), std::string::npos) << ExpToStr(f.Expression()) << " mode " << mode;
+  EXPECT_NE(ExpToStr(f.Expression()).find('x'), std::string::npos)
+      << ExpToStr(f.Expression()) << " mode " << mode;
 }
 
 TEST_F(FenetreTumo, aucuneSuiteDeTouchesNeCasseLaFenetre) {
-  const char* touches[] = {"a", "x", "2", "0", "+", "-", "*", "/", "(", ")", "=", "<", ">", ",", "^", "\xB2",
-                           "Backspace", "Delete", "Left", "Right", "Up", "Down", "Home", "End", "Tab",
-                           "Shift+Tab", "Alt+5", "Alt+/", "Alt+)", "Ctrl+Backspace", "Alt+Delete",
-                           "Ctrl+Delete", "Ctrl+Z", "Ctrl+Y", "Ctrl+X", "Ctrl+C", "Ctrl+V", "Escape", "F5"};
+  const char* touches[] = {"a",          "x",           "2",      "0",      "+",         "-",
+                           "*",          "/",           "(",      ")",      "=",         "<",
+                           ">",          ",",           "^",      "\xB2",   "Backspace", "Delete",
+                           "Left",       "Right",       "Up",     "Down",   "Home",      "End",
+                           "Tab",        "Shift+Tab",   "Alt+5",  "Alt+/",  "Alt+)",     "Ctrl+Backspace",
+                           "Alt+Delete", "Ctrl+Delete", "Ctrl+Z", "Ctrl+Y", "Ctrl+X",    "Ctrl+C",
+                           "Ctrl+V",     "Escape",      "F5"};
   std::mt19937 alea(16);
   for (bool arbre : {false, true}) {
     ouvrir("|?", arbre);
@@ -315,9 +319,12 @@ TEST_F(FenetreTumo, aucuneSuiteDeTouchesNeCasseLaFenetre) {
 TEST_F(FenetreTumo, aucunCollageNeCasseLaFenetre) {
   std::string binaire;
   for (int i = 0; i < 4096; ++i) binaire += static_cast<char>(i % 256);
-  const QString textes[] = {QString(30000, u'x'), u"((((((("_qs, u"a+*/=)(<>"_qs,
+  const QString textes[] = {QString(30000, u'x'),
+                            u"((((((("_qs,
+                            u"a+*/=)(<>"_qs,
                             QString::fromLatin1(binaire.data(), static_cast<int>(binaire.size())),
-                            QString(2000, u'(') + u"x"_qs, u"<<x+1>> et la suite"_qs};
+                            QString(2000, u'(') + u"x"_qs,
+                            u"<<x+1>> et la suite"_qs};
   for (const QString& t : textes) {
     ouvrir("a+|b");
     QGuiApplication::clipboard()->setText(t);
