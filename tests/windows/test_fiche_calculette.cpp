@@ -18,6 +18,8 @@
 #include "outils_fenetres.h"
 #include "panneau_expression.h"
 #include "parseur.h"
+#include "arbres.h"
+#include "expression.h"
 #include "symboles_predefinis.h"
 #include "verification_syntaxe.h"
 
@@ -172,6 +174,36 @@ TEST_F(Clavier, lesTouchesTapeesSurLeClavierVontALaFenetre) {
   ouvrir("|?");
   QTest::keyClick(&c, Qt::Key_7, Qt::NoModifier);
   EXPECT_EQ(ExpToStr(f.Expression()), "7");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Clavier, enModeNoeudLesBoutonsEcriventDansLaBoiteDuNoeud) {
+  ArgumentsEtape a;
+  a.expression = EnToutArbre(AnalyserTexte("a+b", false).expression);
+  a.representation = CreerTexteAlg("ToutArbre");
+  a.etayage = CreerTexteAlg("faux");
+  f.FixerDocument(CreerEtape(a));
+  f.show();
+  QApplication::setActiveWindow(&f);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  c.Placer();
+  f.LanceEditionNoeud(lireTexte("(0)"), "", modeNoeud);
+  ASSERT_EQ(c.mode(), ModeCalculette::noeud);
+  EXPECT_FALSE(c.bouton("SpeedButtonNum")->isEnabled()) << "a template has no place in a label";
+  cliquer("SpeedButton7");
+  cliquer("SpeedButtonPuis");
+  cliquer("SpeedButton2");
+  EXPECT_EQ(f.edit1D()->text(), u"7^2"_qs);
+  cliquer("SpeedButtonBkSp");
+  cliquer("SpeedButtonGauche");
+  EXPECT_EQ(f.edit1D()->text(), u"7^"_qs);
+  EXPECT_EQ(f.edit1D()->cursorPosition(), 1);
+  EXPECT_TRUE(f.enEditionNoeud()) << "the keyboard keeps the node edit open";
+  QTest::keyClick(f.edit1D(), Qt::Key_Return);
+  EXPECT_FALSE(f.enEditionNoeud());
 }
 
 } // namespace
