@@ -34,6 +34,7 @@
 #include "touches.h"
 #include "touches_qt.h"
 #include "valeurs.h"
+#include "verification_syntaxe.h"
 
 namespace {
 
@@ -177,8 +178,21 @@ bool TFicheTumo::Etape(const std::string& etape) {
     if (pressePapiers() != avant) QGuiApplication::clipboard()->setText(versQString(pressePapiers()));
     apresChangement();
   }
-  if (r.refusee && !r.message.empty()) messageAttention(r.message);
+  if (r.refusee && !r.message.empty()) montrerRefus(r.message);
   return !r.refusee;
+}
+
+// A paste refused for the syntax of what it pastes shows the faults.
+void TFicheTumo::montrerRefus(const std::string& message) {
+  if (message == texteDe("ErreurDeSyntaxeColler")) {
+    Alo* x = expressionDuPressePapiers(pressePapiers());
+    VerificationSyntaxe v = x != nullptr ? ErreurSyntaxeExpression(x, nullptr, false) : VerificationSyntaxe{};
+    if (v.erreurs != nullptr) {
+      montrerErreursSyntaxe(v.erreurs, "ErreurDeSyntaxeColler");
+      return;
+    }
+  }
+  messageAttention(message);
 }
 
 bool TFicheTumo::Touche(const std::string& nom) { return Etape("key:" + nom); }

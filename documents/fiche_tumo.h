@@ -121,6 +121,7 @@ private:
   void creerEditeur();
   void montrer();
   void apresChangement();
+  void montrerRefus(const std::string& message);
   bool toucheFenetre(QKeyEvent* e);
   void tickMinuterie();
   void rejouerSouris();

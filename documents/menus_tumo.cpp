@@ -164,14 +164,16 @@ void TFicheTumo::creerMenus() {
       q->setShortcut(raccourci->key());
       q->setShortcutContext(Qt::WidgetShortcut); // shown in the menu; the QShortcut acts
       std::string nomMenu = m.composant;
-      connect(raccourci, &QShortcut::activated, this, [this, q, nomMenu] {
-        if (!q->isEnabled()) return;
+      connect(raccourci, &QShortcut::activated, this, [this, q, nomMenu, action] {
+        // a hidden action reads as disabled: only the items disabled on purpose stop here
+        if (q->property("desactive").toBool()) return;
         if (nomMenu == "MenuEtape") clicMenuEtape();
-        q->trigger();
+        action(*this);
       });
     }
   }
   action("MenuVerifier")->setEnabled(false);
+  action("MenuVerifier")->setProperty("desactive", true);
   connect(action("MenuEtape")->menu(), &QMenu::aboutToShow, this, [this] { clicMenuEtape(); });
 
   // the rules applicable: none in this system's use of the window

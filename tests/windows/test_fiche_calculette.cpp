@@ -11,6 +11,7 @@
 #include "dialogues.h"
 #include "etape.h"
 #include "etapes_edition.h"
+#include "expression.h"
 #include "fiche_calculette.h"
 #include "fiche_tumo.h"
 #include "imprimeur.h"
@@ -18,8 +19,6 @@
 #include "outils_fenetres.h"
 #include "panneau_expression.h"
 #include "parseur.h"
-#include "arbres.h"
-#include "expression.h"
 #include "symboles_predefinis.h"
 #include "verification_syntaxe.h"
 

@@ -9,7 +9,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <unistd.h>
 
 #include "arbres.h"
 #include "dialogues.h"
@@ -331,6 +335,30 @@ TEST_F(FenetreTumo, aucunCollageNeCasseLaFenetre) {
     taper(&f, "Ctrl+V");
     EXPECT_EQ(f.Expression(), f.session().expression());
   }
+}
+
+TEST_F(FenetreTumo, ctrlSEnregistreUneFeuilleDeCalculs) {
+  namespace fs = std::filesystem;
+  fs::path dossier = fs::temp_directory_path() / ("veltrum_calculs_" + std::to_string(getpid()));
+  fs::create_directories(dossier);
+  ouvrir("2x+1|");
+  repondreAuDialogue([dossier](QWidget* d) {
+    auto* nom = d->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(nom, nullptr);
+    nom->setText(QString::fromStdString((dossier / "calculs").string()));
+    QTest::keyClick(nom, Qt::Key_Return);
+  });
+  QTest::keyClick(&f, Qt::Key_S, Qt::ControlModifier);
+  fs::path fichier = dossier / "calculs.alg";
+  ASSERT_TRUE(fs::exists(fichier));
+  std::ifstream lu(fichier, std::ios::binary);
+  std::string contenu((std::istreambuf_iterator<char>(lu)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(contenu.rfind(";FeuilleDeCalculs;3;\r\n", 0), 0u) << contenu;
+  EXPECT_NE(contenu.find("FeuilleDeCalculs"), std::string::npos);
+  EXPECT_NE(contenu.find("2x+1"), std::string::npos) << contenu;
+  EXPECT_EQ(f.windowTitle().toStdString().rfind("Veltrum : ", 0), 0u);
+  EXPECT_FALSE(f.modifie());
+  fs::remove_all(dossier);
 }
 
 TEST_F(FenetreTumo, unTexteDeposeSeColleAuPointDeDepot) {
