@@ -68,15 +68,22 @@ void effacerEtape(TFicheTumo& f) {
 void plusTard(TFicheTumo&) { messageAttention(texteDe("FenetrePasDisponible")); }
 
 void exporterMathml(TFicheTumo& f) {
-  // the expression at the cursor: the node its argument indices lead to
+  // the expression at the selection, else at the cursor: the node its
+  // argument indices lead to
   std::vector<Alo*> chemin;
-  Alo* c = f.session().curseur();
+  Alo* c = f.session().selection() != sym::rien ? f.session().selection() : f.session().curseur();
   if (c != sym::rien)
     for (Alo* x : versVecteur(c))
       if (!estSymbole(x)) chemin.push_back(x);
   Alo* e = ExpressionEnPosition(versListe(chemin), f.Expression());
-  if (e == nullptr || e == expErreur()) erreur("expression incorrecte pour export MathML");
-  std::string document = ExporterEnMathML(e);
+  std::string document;
+  try {
+    if (e == nullptr || e == expErreur()) erreur("expression incorrecte pour export MathML");
+    document = ExporterEnMathML(e);
+  } catch (const erreur_gene& x) {
+    messageAttention(x.message());
+    return;
+  }
   std::string dossier = cheminsInstallation.dossierAppli, nom;
   if (!dialogueEnregistrer(texteDe("EnregistrerFichierMathML"), "*.xml", dossier, nom, "xml")) return;
   ResultatEcriture r = ecrireTexteAtomique(nom, document);

@@ -27,6 +27,7 @@
 #include "fiche_tumo.h"
 #include "imprimeur.h"
 #include "lecteur.h"
+#include "mathml_contenu.h"
 #include "outils_fenetres.h"
 #include "outils_tumo.h"
 #include "panneau_expression.h"
@@ -358,6 +359,44 @@ TEST_F(FenetreTumo, ctrlSEnregistreUneFeuilleDeCalculs) {
   EXPECT_NE(contenu.find("2x+1"), std::string::npos) << contenu;
   EXPECT_EQ(f.windowTitle().toStdString().rfind("Veltrum : ", 0), 0u);
   EXPECT_FALSE(f.modifie());
+  fs::remove_all(dossier);
+}
+
+TEST_F(FenetreTumo, glisserDeposerALaSourisCommeLesEtapesDeVeltrumEdit) {
+  ouvrir("a+b+c|");
+  ASSERT_TRUE(f.Etape("select:(1)"));
+  QPoint depart(47, 22), arrivee(82, 22);
+  QTest::mousePress(f.panneau(), Qt::LeftButton, Qt::NoModifier, depart);
+  QTest::mouseMove(f.panneau(), QPoint(60, 22));
+  QTest::mouseMove(f.panneau(), arrivee);
+  QTest::mouseRelease(f.panneau(), Qt::LeftButton, Qt::NoModifier, arrivee);
+  SessionEdition temoin = sessionDeTexte("a+b+c|", false);
+  TEdit2D editeur(temoin, 24, f.panneau()->width(), f.panneau()->height());
+  appliquerEtape(temoin, "select:(1)", &editeur);
+  appliquerEtape(temoin, "drag:47,22,82,22", &editeur);
+  EXPECT_EQ(texte(), texteAvecCurseur(temoin));
+  EXPECT_NE(ExpToStr(f.Expression()), "a+b+c") << "the term moved";
+}
+
+TEST_F(FenetreTumo, lExportMathMLCacheEcritLExpressionAuCurseur) {
+  namespace fs = std::filesystem;
+  fs::path dossier = fs::temp_directory_path() / ("veltrum_mathml_" + std::to_string(getpid()));
+  fs::create_directories(dossier);
+  ouvrir("x^2+3|");
+  ASSERT_TRUE(f.Etape("select:()")); // the whole expression: no cursor
+  EXPECT_FALSE(f.action("MenuExporterEnMathML1")->isVisible());
+  EXPECT_TRUE(f.action("MenuExporterEnMathML1")->shortcut().isEmpty());
+  repondreAuDialogue([dossier](QWidget* d) {
+    auto* nom = d->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(nom, nullptr);
+    nom->setText(QString::fromStdString((dossier / "carre").string()));
+    QTest::keyClick(nom, Qt::Key_Return);
+  });
+  f.action("MenuExporterEnMathML1")->activate(QAction::Trigger);
+  std::ifstream lu(dossier / "carre.xml", std::ios::binary);
+  std::string document((std::istreambuf_iterator<char>(lu)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(document.empty());
+  EXPECT_EQ(ImporterMathML(document), f.Expression());
   fs::remove_all(dossier);
 }
 
