@@ -149,6 +149,30 @@ void TEdit2D::AssurerVisible() {
   suivre(l.y, image_.height(), defilementY_);
 }
 
+namespace {
+constexpr int placeLibre = 100; // pixels of room that a view keeps past the expression
+}
+
+BarreDefilement TEdit2D::BarreHorizontale() const {
+  BarreDefilement b;
+  int contenu = calques_ != nullptr ? calques_->Largeur() + 2 * margeEditeur : 0;
+  b.visible = image_.width() - contenu < placeLibre;
+  b.maximum = std::max(0, contenu - image_.width()) + placeLibre;
+  b.pas = 2 * taille_;
+  b.page = std::max(image_.width() / 2 - epaisseurBarre, 4 * taille_);
+  return b;
+}
+
+BarreDefilement TEdit2D::BarreVerticale() const {
+  BarreDefilement b;
+  int contenu = calques_ != nullptr ? calques_->HauteurTotale() + 2 * margeEditeur : 0;
+  b.visible = image_.height() - contenu < placeLibre;
+  b.maximum = std::max(0, contenu - image_.height()) + placeLibre;
+  b.pas = 5 * taille_;
+  b.page = std::max(image_.height() * 4 / 5 - epaisseurBarre, 15 * taille_);
+  return b;
+}
+
 TEdit2D::Point TEdit2D::PointSous(int x, int y) {
   Point p{sym::rien, sym::rien};
   Alo* e = session_.expression();

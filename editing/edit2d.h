@@ -29,6 +29,17 @@ constexpr int zoneMorte = 2;
 // The pen width of every canvas at a default font size.
 int epaisseurTraitPour(int taille);
 
+// The scroll bars a window shows around the editor's view: each shows when
+// the expression leaves less than 100 pixels of free room across (down);
+// its maximum is the overflow plus 100.
+struct BarreDefilement {
+  bool visible = false;
+  int maximum = 0;
+  int pas = 0;       // an arrow step
+  int page = 0;      // a page step
+};
+constexpr int epaisseurBarre = 16;
+
 class TEdit2D {
 public:
   // A view of 0 x 0 follows the expression's size.
@@ -48,6 +59,8 @@ public:
   // the left (top) edge comes 40 pixels in; one within 10 pixels of the
   // right (bottom) edge goes 80 pixels in.
   void AssurerVisible();
+  BarreDefilement BarreHorizontale() const;
+  BarreDefilement BarreVerticale() const;
 
   // The mouse, in pixels of the picture. A gesture ends with one of the
   // results "selection", "placerCurseur", "Deposer", "lanceEdition" (a node

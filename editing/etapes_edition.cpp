@@ -89,7 +89,10 @@ bool lireEntiers(const std::string& t, size_t n, std::vector<int>& v) {
   while (debut <= t.size()) {
     size_t fin = t.find(',', debut);
     std::string morceau = t.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
-    if (morceau.empty() || morceau.find_first_not_of("-0123456789") != std::string::npos) return false;
+    bool chiffres = !morceau.empty() && morceau.size() <= 6 &&
+                    morceau.find_first_not_of("0123456789", morceau[0] == '-' ? 1 : 0) == std::string::npos &&
+                    morceau != "-";
+    if (!chiffres) return false;
     v.push_back(std::stoi(morceau));
     if (fin == std::string::npos) break;
     debut = fin + 1;

@@ -17,7 +17,10 @@ namespace {
 
 bool estOp(Alo* x, Alo* o) { return estExpression(x) && !estFeuille(x) && x->Operateur() == o; }
 bool estNaire(Alo* e) { return estEntier(e) ? valeurEntiere(e) >= 0 : estNoeud(e) && noeud(e)->classe() == 3; }
-bool estNombreNaturel(Alo* x) { return (estEntier(x) && valeurEntiere(x) >= 0) || estOp(x, op::nat); }
+bool estNombreNaturel(Alo* x) {
+  return (estEntier(x) && valeurEntiere(x) >= 0) || estOp(x, op::nat) ||
+         (estNoeud(x) && estFeuille(x) && x->Operateur() == op::chiffre);
+}
 bool relationnel(Alo* o) { return get_prop(o, sym::relationnel) == sym::vrai; }
 bool commutatif(Alo* o) { return get_prop(o, sym::commutatif) == sym::vrai; }
 bool booleen(Alo* x) {
@@ -197,6 +200,7 @@ std::vector<Alo*> candidats(Alo* e, Alo* pB, Alo* a, Alo* tape) {
 MemoireAlternatives& memoireAlternatives() { return memoire; }
 
 ResultatEdition InsererOperateur(Alo* e, Alo* p, Alo* a, Alo* tape, Alo* precedent) {
+  a = chiffreEnEntier(a);
   Alo* pH = RemonterCurseur(p, e);
   Alo* pB = DescendreCurseur(p, e);
   if (estListe(pB) && pB != nullptr && dernierElement(pB) == sym::dedans)

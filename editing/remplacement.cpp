@@ -202,7 +202,14 @@ Alo* remplaceDansEntier(Alo* marqueur, Alo* p, Alo* a, bool marquer, bool fusion
 
 } // namespace
 
+Alo* chiffreEnEntier(Alo* a) {
+  if (estNoeud(a) && estFeuille(a) && a->Operateur() == op::chiffre)
+    return CreerExpression(op::nat, nullptr, liste1(a), false);
+  return a;
+}
+
 Alo* remplace(Alo* e, Alo* p, Alo* a, bool marquer, bool fusion) {
+  a = chiffreEnEntier(a);
   if (p == nullptr || (estListe(p) && tete(p) == sym::dedans && reste(p) == nullptr)) {
     if (a == nullptr) return marquer ? MarquerCurseur(sym::dedans, expInterrogation()) : expInterrogation();
     return marquer ? MarquerSelection(sym::tout, a) : a;

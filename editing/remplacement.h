@@ -23,6 +23,11 @@ Alo* remplace(Alo* e, Alo* p, Alo* a, bool marquer, bool fusion);
 // `a` goes before argument `c` (after it when p ends with `derriere`).
 Alo* RempOuInsIciNaire(Alo* e, Alo* p, Alo* a, bool marquer, bool fusion, bool inserer);
 
+// A digit leaf (taken from the digits of a number) as the integer it is
+// worth; any other expression as it is. Digit leaves stand only inside
+// numbers.
+Alo* chiffreEnEntier(Alo* a);
+
 struct ResultatEdition {
   Alo* expression = nullptr;
   Alo* curseur = nullptr;   // a position, or `rien`

@@ -101,11 +101,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   TEdit2D editeur(s, tailleParDefaut);
+  // VELTRUM_TRACE=1 writes the steps, to replay a finding with veltrum edit
+  static const bool trace = std::getenv("VELTRUM_TRACE") != nullptr;
+  if (trace) std::fprintf(stderr, "source '%s'\nsteps ", source.c_str());
   size_t limite = std::min(size, fin + 80);
   for (size_t i = fin + 1; i < limite; ++i) {
     std::string etape = data[i] >= 0xC0 ? geste(data, i, limite, editeur) : etapes[data[i] % nombreEtapes];
     Alo* avant = s.expression();
     ResultatEtape r = appliquerEtape(s, etape, &editeur);
+    if (trace) std::fprintf(stderr, "'%s' ", etape.c_str());
     verifierRelecture(s.expression(), source, etape);
     if (!est_position_normale(s.curseur(), s.expression()) || !est_position_normale(s.selection(), s.expression()))
       echec("the cursor or the selection is not a position of the expression", source, etape, s.expression());

@@ -1,6 +1,9 @@
 // The editing commands driven through the step language: typing, deleting,
 // cursor moves, selections, and refusals.
+#include "imprimeur.h"
 #include "outils_edition.h"
+#include "parseur.h"
+#include "positions.h"
 
 namespace {
 
@@ -145,6 +148,29 @@ TEST(Arbre, lesTouchesDeFrappeNAgissentPas) {
   EXPECT_FALSE(appliquerEtape(s, "select:(1)").refusee);
   EXPECT_FALSE(appliquerEtape(s, "key:Backspace").refusee);
   EXPECT_EQ(texteArbre(s.expression()), "plus\xB0(a,OpErr\xB0{})");
+}
+
+} // namespace
+
+namespace {
+
+// Edits that once left a tree whose text read back to another node.
+TEST(Relecture, lesEditionsDonnentDesArbresQuiSeRelisent) {
+  const CasEdition cas[] = {
+      // a product rebuilt from part of another kept a sign before its first factor
+      {"xa*bb|", "select:((m 2 3)) key:Alt+5", "xa*(bb)|"},
+      // a selected digit of a negative integer gave a selection that was no position
+      {"-12|", "select:(0 1) key:x", "-1x|"},
+      // a move out of a number left a bare digit in a product
+      {"222|", "select:(2) cut key:Home paste", "2|22"},
+  };
+  for (const CasEdition& c : cas) {
+    SessionEdition s = sessionDeTexte(c.depart, false);
+    EXPECT_EQ(apresEtapes(s, c.etapes), c.attendu) << c.depart << " then " << c.etapes;
+    Alo* e = s.expression();
+    EXPECT_EQ(ExpressionDeTexte(ExpToStr(e), false), e) << ExpToStr(e) << " " << texteArbre(e);
+    EXPECT_TRUE(est_position_normale(s.curseur(), e) && est_position_normale(s.selection(), e));
+  }
 }
 
 } // namespace

@@ -71,6 +71,44 @@ TEST(Souris, deposerSurSoiNeFaitQueDeplacerLeCurseur) {
   EXPECT_EQ(texte(e.session.selection()), "rien");
 }
 
+TEST(Souris, ctrlEtendLaSelection) {
+  Editeur e("a+b+c|");
+  e.apres(e.glisser("drag", 0, 0, 4)); // a alone
+  ASSERT_EQ(texte(e.session.selection()), "(0)");
+  auto [x, y] = e.milieu(2);
+  e.edit.SourisEnfoncee(x, y, true);
+  e.edit.SourisRelachee(x, y, true);
+  EXPECT_EQ(texte(e.session.selection()), "((m 0 2))");
+}
+
+TEST(Souris, deposerDansUnNombreInsereParmiLesChiffres) {
+  Editeur e("x+123|");
+  e.apres("select:(0)");
+  Lieu trois = e.edit.RacineExpression()->CoordonneesPosition(lireTexte("(1 2)"), 0, 0);
+  auto [x, y] = e.milieu(0);
+  // released on the left part of the digit 3: before it
+  std::string vers = std::to_string(trois.x + margeEditeur + 2) + "," + std::to_string(y);
+  e.apres("drag:" + std::to_string(x) + "," + std::to_string(y) + "," + vers);
+  EXPECT_EQ(texteArbre(e.session.expression()), "multiplier{(0 2)}(12,x,3)");
+}
+
+TEST(Vue, leCurseurResteVisible) {
+  std::string long_ = "x";
+  for (int i = 0; i < 60; ++i) long_ += "+x";
+  SessionEdition s = sessionDeTexte(long_ + "|", false);
+  TEdit2D edit(s, tailleParDefaut, 300, 80);
+  // at the end of a long sum the view has scrolled: the cursor stands 80
+  // pixels inside the right edge
+  Lieu fin = edit.RacineExpression()->CoordonneesPosition(s.curseur(), 0, 0);
+  EXPECT_EQ(fin.x + margeEditeur - edit.DefilementX(), 300 - 80);
+  EXPECT_TRUE(edit.BarreHorizontale().visible);
+  EXPECT_EQ(edit.BarreHorizontale().pas, 2 * tailleParDefaut);
+  // back at the start: within 9 pixels of the left edge, it comes 40 in
+  apresEtapes(s, "home");
+  edit.Montrer();
+  EXPECT_EQ(edit.DefilementX(), 0);
+}
+
 TEST(Souris, lImageMontreLaSelection) {
   Editeur e("a+b+c|");
   QImage sans = e.edit.Image();
