@@ -69,6 +69,9 @@ public:
   // Usual notation, free tree, scaffolded tree, mixed; false when the
   // expression does not allow it (its syntax faults have been shown).
   bool ChangerRepresentation(Representation r, bool etayage);
+  // Whether the popup offers the representations (not inside a section
+  // whose kind of representation leaves the pupil no choice).
+  void PermettreChoixRepresentation(bool permis) { choixRepresentation_ = permis; }
 
   // The clipboard commands: on the node edit box while a node is edited.
   void Couper();
@@ -143,6 +146,7 @@ private:
   std::map<std::string, QAction*> actions_;
 
   bool modifie_ = false;
+  bool choixRepresentation_ = true;
   bool redimensionne_ = false;
   int etatCtrlAlt_ = 0;
   bool flecheTraitee_ = false;

@@ -223,6 +223,8 @@ void TFicheTumo::creerMenus() {
     action("MItRepArbreLibre")->setChecked(r == Representation::toutArbre && !e);
     action("MItRepArbreEtaye")->setChecked(r == Representation::toutArbre && e);
     action("MItRepMixte")->setChecked(r == Representation::mixte);
+    for (const char* nom : {"MItRepUsuelle", "MItRepArbreLibre", "MItRepArbreEtaye", "MItRepMixte"})
+      action(nom)->setEnabled(choixRepresentation_);
   });
 }
 

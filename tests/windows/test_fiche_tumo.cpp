@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "arbres.h"
+#include "atomes.h"
 #include "dialogues.h"
 #include "edit2d.h"
 #include "erreurs.h"
@@ -32,6 +33,7 @@
 #include "outils_tumo.h"
 #include "panneau_expression.h"
 #include "parseur.h"
+#include "symboles_noyau.h"
 #include "symboles_predefinis.h"
 #include "verification_syntaxe.h"
 
@@ -66,6 +68,12 @@ struct FenetreTumo : testing::Test {
   }
   std::string texte() { return texteAvecCurseur(f.session()); }
 };
+
+std::string texteDArgument(Alo* etape, int i) {
+  Alo* a = Argument(etape, i);
+  return a != nullptr && estNoeud(a) && a->Operateur() == op::TexteAlg ? texteAtome(a->Arguments())
+                                                                       : std::string();
+}
 
 // The same keys through the step language, from the same text.
 std::string parLesEtapes(const std::string& depart, const std::vector<std::string>& touches, bool arbre) {
@@ -205,6 +213,23 @@ const CasRepresentation casRepresentation[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Cas, AllerRetour, testing::ValuesIn(casRepresentation),
                          [](const auto& i) { return std::string(i.param.nom); });
+
+TEST_F(FenetreTumo, leMenuSurgissantChangeLaRepresentationEtLaCoche) {
+  ouvrir("a-b|");
+  QMenu* rep = f.action("MItRepresentation")->menu();
+  f.action("MItRepArbreLibre")->trigger();
+  EXPECT_EQ(f.session().representation(), Representation::toutArbre);
+  EXPECT_EQ(texteDArgument(f.Document(), 4), "ToutArbre");
+  emit rep->aboutToShow();
+  EXPECT_TRUE(f.action("MItRepArbreLibre")->isChecked());
+  EXPECT_FALSE(f.action("MItRepUsuelle")->isChecked());
+  f.action("MItRepUsuelle")->trigger();
+  EXPECT_EQ(ExpToStr(f.Expression()), "a-b");
+  f.PermettreChoixRepresentation(false);
+  emit rep->aboutToShow();
+  EXPECT_FALSE(f.action("MItRepMixte")->isEnabled());
+  f.PermettreChoixRepresentation(true);
+}
 
 TEST_F(FenetreTumo, uneExpressionMalEcriteNePassePasEnNotationUsuelle) {
   ouvrir("a+b|", true);
