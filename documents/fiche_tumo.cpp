@@ -278,7 +278,15 @@ void TFicheTumo::keyPressEvent(QKeyEvent* e) {
                   (a.sorte == ActionTouche::Sorte::deplacer &&
                    (a.deplacement == Deplacement::gauche || a.deplacement == Deplacement::droite));
     if (a.sorte == ActionTouche::Sorte::aucune) return;
-    Touche(nom);
+    // Delete on a selection of a free tree: the node left in its place is typed at once
+    bool retaper = a.sorte == ActionTouche::Sorte::effacer && a.suppr &&
+                   session_->representation() == Representation::toutArbre && !session_->etayage() &&
+                   session_->selection() != sym::rien;
+    if (Touche(nom) && retaper && session_->curseur() != sym::rien) {
+      Alo* position = noeudDuCurseur();
+      LanceEditionNoeud(position, texteEtiquette(ExpressionEnPosition(position, session_->expression())),
+                        modeNoeud);
+    }
     if (fleche) flecheTraitee_ = true;
   } catch (const erreur_gene&) {
     operationEnCours().clear();
@@ -387,14 +395,18 @@ void TFicheTumo::sourisRelachee(int x, int y, bool ctrl) {
   if (offerte.mode == modeNoeud) {
     position = offerte.noeud.position;
   } else {
-    // the new node stands where the cursor is, less its side mark
-    std::vector<Alo*> p;
-    for (Alo* x : versVecteur(session_->curseur()))
-      if (!estSymbole(x)) p.push_back(x);
-    position = versListe(p);
+    position = noeudDuCurseur(); // the new node
   }
   Alo* noeud = ExpressionEnPosition(position, session_->expression());
   LanceEditionNoeud(position, texteEtiquette(noeud), offerte.mode == 0 ? modeNoeud : offerte.mode);
+}
+
+// The node at the cursor: its argument indices, less the side mark.
+Alo* TFicheTumo::noeudDuCurseur() const {
+  std::vector<Alo*> p;
+  for (Alo* x : versVecteur(session_->curseur()))
+    if (!estSymbole(x)) p.push_back(x);
+  return versListe(p);
 }
 
 void TFicheTumo::rejouerSouris() {

@@ -128,6 +128,7 @@ private:
   bool toucheFenetre(QKeyEvent* e);
   void tickMinuterie();
   void rejouerSouris();
+  Alo* noeudDuCurseur() const;
   void sourisRelachee(int x, int y, bool ctrl);
   void enregistrerSous();
   void supprimerNoeud();

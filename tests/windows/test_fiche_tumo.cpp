@@ -329,6 +329,18 @@ TEST_F(FenetreTumo, unClicSurUneMarqueDArbreOuvreLEditionDUnNoeud) {
       << ExpToStr(f.Expression()) << " mode " << mode;
 }
 
+TEST_F(FenetreTumo, supprSurUneSelectionDArbreLibreOuvreLaSaisieDuNoeudQuiLaRemplace) {
+  ouvrir("a+b*c|", true);
+  ASSERT_TRUE(f.Etape("select:(1)"));
+  taper(&f, "Delete");
+  ASSERT_TRUE(f.enEditionNoeud());
+  QTest::keyClicks(f.edit1D(), u"y"_qs);
+  QTest::keyClick(f.edit1D(), Qt::Key_Return);
+  EXPECT_FALSE(f.enEditionNoeud());
+  EXPECT_EQ(ExpToStr(VideEnTrou(f.Expression())).find('c'), std::string::npos) << ExpToStr(f.Expression());
+  EXPECT_NE(ExpToStr(f.Expression()).find('y'), std::string::npos) << ExpToStr(f.Expression());
+}
+
 TEST_F(FenetreTumo, aucuneSuiteDeTouchesNeCasseLaFenetre) {
   const char* touches[] = {"a",          "x",           "2",      "0",      "+",         "-",
                            "*",          "/",           "(",      ")",      "=",         "<",
