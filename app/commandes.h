@@ -124,3 +124,10 @@ int commandeMatch(const Arguments& arguments);
 // mathml import FILE: the expression of a content document, printed as expr
 // prints it.
 int commandeMathml(const Arguments& arguments);
+
+// Help search (commandes_aide.cpp).
+// help-search WORD [DIR]: the search pages of the editor's manual written
+// into DIR (default the temporary folder); prints the path of the two-frame
+// page, then the number of occurrences. Exit status 1 when the word is too
+// short, not found, or the manual is missing (the message on standard error).
+int commandeHelpSearch(const Arguments& arguments);

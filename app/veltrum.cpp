@@ -54,6 +54,11 @@ const Commande commandes[] = {
      "an expression written as a MathML content document, or read from one (printed as expr\n"
      "      prints it)",
      commandeMathml},
+    {"help-search", "WORD [DIR]",
+     "the editor's manual searched for a word (accents, entities and letter case ignored):\n"
+     "      the marked manual, its menu and the two-frame page written into DIR (default the\n"
+     "      temporary folder); prints the two-frame page's path and the number of occurrences",
+     commandeHelpSearch},
     {"sheet",
      "list FILE | csv FILE [OUT] | save IN OUT | verify [--json] PATH... | preview [--level N] FILE |\n"
      "        find [--commut] PATTERN PATH...",
