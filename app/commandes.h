@@ -131,3 +131,12 @@ int commandeMathml(const Arguments& arguments);
 // page, then the number of occurrences. Exit status 1 when the word is too
 // short, not found, or the manual is missing (the message on standard error).
 int commandeHelpSearch(const Arguments& arguments);
+
+// The box engine (commandes_boites.cpp); they need a QGuiApplication.
+// boxes [--tree] [--size N] TEXT: the measured box tree as one JSON object.
+int commandeBoxes(const Arguments& arguments);
+// render [--tree] [--size N] [--cursor POS] [--selection POS] [--scale K]
+// TEXT OUT.png, or render --sheet FILE --item N OUT.png: the picture.
+int commandeRender(const Arguments& arguments);
+// hit [--tree] TEXT X Y: what the mouse finds at that pixel of the root.
+int commandeHit(const Arguments& arguments);

@@ -1,9 +1,12 @@
 // The command-line companion of the editor: starts the engines as the editor
 // does, opens no window, and runs one command.
+#include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
+#include "boite.h"
 #include "commandes.h"
 #include "demarrage_moteurs.h"
 #include "encodage.h"
@@ -18,7 +21,8 @@ const Commande commandes[] = {
     {"texte", "KEY...", "the localised text of each key", commandeTexte},
     {"paths", "", "the installation paths and language settings", commandePaths},
     {"operateurs", "", "every operator defined, with its descriptor", commandeOperateurs},
-    {"expr", "[--edit] [--exchange] TEXT...", "each text read as an expression, as one JSON line", commandeExpr},
+    {"expr", "[--edit] [--exchange] TEXT...", "each text read as an expression, as one JSON line",
+     commandeExpr},
     {"check", "[--missing] TEXT", "the syntax faults of an expression, one per line", commandeCheck},
     {"kb", "[--verbose] PROJECT.psi", "loads a knowledge-base project and writes its taxonomy", commandeKb},
     {"types", "", "the problem types the windows offer, with their texts", commandeTypes},
@@ -59,6 +63,16 @@ const Commande commandes[] = {
      "      the marked manual, its menu and the two-frame page written into DIR (default the\n"
      "      temporary folder); prints the two-frame page's path and the number of occurrences",
      commandeHelpSearch},
+    {"boxes", "[--tree] [--size N] TEXT", "the measured box tree of an expression, as one JSON object",
+     commandeBoxes},
+    {"render",
+     "[--tree] [--size N] [--cursor POS] [--selection POS] [--scale K] TEXT OUT.png | --sheet FILE --item N "
+     "OUT.png",
+     "the expression drawn in natural notation (or as a tree) on white, with the cursor and the\n"
+     "      selection at positions such as \"(1 0 derriere)\"; or item N of a sheet drawn as one document",
+     commandeRender},
+    {"hit", "[--tree] TEXT X Y", "what the mouse finds at pixel (X, Y) of the drawn expression, as JSON",
+     commandeHit},
     {"sheet",
      "list FILE | csv FILE [OUT] | save IN OUT | verify [--json] PATH... | preview [--level N] FILE |\n"
      "        find [--commut] PATTERN PATH...",
@@ -93,6 +107,13 @@ int erreurUsage(const std::string& message) {
   return sortieUsage;
 }
 
+// Qt's notes about the session (no XDG_RUNTIME_DIR off screen) are not
+// the user's concern; everything else goes to standard error.
+void messagesQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type != QtFatalMsg && message.startsWith(u"QStandardPaths:")) return;
+  std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
 const Commande* trouverCommande(const std::string& nom) {
   for (const Commande& c : commandes)
     if (nom == c.nom) return &c;
@@ -125,8 +146,17 @@ int main(int argc, char** argv) {
   for (; i < argc; ++i) arguments.push_back(utf8VersWindows1252(argv[i]));
 
   installerDialoguesConsole();
+  // the box engine draws off screen; no other command needs Qt
+  std::unique_ptr<QGuiApplication> application;
+  bool dessin = nom == "boxes" || nom == "render" || nom == "hit";
+  if (dessin) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(messagesQt);
+    application = std::make_unique<QGuiApplication>(argc, argv);
+  }
   try {
     if (!demarrerMoteurs(home)) return sortieEchec;
+    if (dessin) preparerBoites();
     int statut = commande->executer(arguments);
     if (statut == sortieUsage) std::fputs(texteUsage().c_str(), stderr);
     return statut;

@@ -24,13 +24,14 @@ TEST_F(Cli, cheminsEtReglages) {
   Resultat r = veltrum({"paths"});
   ASSERT_EQ(r.statut, 0) << r.erreurs;
   std::string i = installation.string();
-  EXPECT_EQ(r.sortie, "dossierAppli=" + i + "\ndossierRessources=" + i + "/Ressources\ndossierAlgebre=" + i +
-                          "/algebre\ndossierClasses=" + i + "/Classes\ndossierProfs=" + i + "/Profs\ndossierExercices=" +
-                          i + "/Exercices\nlecteurAppli=\nfichierEtablissement=" + i +
-                          "/Classes/Etablissement.tav\ncheminsAbsent=false\n"
-                          "codeLangue=fr\nlangueJaponaise=false\nlangueArabe=false\npoliceTextes=DejaVu Sans\n"
-                          "taillePolice=10\njustificationDroite=false\necritureDroiteAGauche=false\n"
-                          "nomFonteAlg=DejaVu Serif\njeuCaracteres=1\n");
+  EXPECT_EQ(r.sortie,
+            "dossierAppli=" + i + "\ndossierRessources=" + i + "/Ressources\ndossierAlgebre=" + i +
+                "/algebre\ndossierClasses=" + i + "/Classes\ndossierProfs=" + i +
+                "/Profs\ndossierExercices=" + i + "/Exercices\nlecteurAppli=\nfichierEtablissement=" + i +
+                "/Classes/Etablissement.tav\ncheminsAbsent=false\n"
+                "codeLangue=fr\nlangueJaponaise=false\nlangueArabe=false\npoliceTextes=DejaVu Sans\n"
+                "taillePolice=10\njustificationDroite=false\necritureDroiteAGauche=false\n"
+                "nomFonteAlg=DejaVu Serif\njeuCaracteres=1\n");
   EXPECT_EQ(r.erreurs, "");
 
   Resultat parHome = veltrum({"--home", installation.string(), "paths"}, (dossier / "ailleurs").string());
@@ -50,34 +51,39 @@ TEST_F(Cli, installationInachevee) {
 TEST_F(Cli, dossierAbsent) {
   Resultat r = veltrum({"paths"}, (dossier / "nulle_part").string());
   EXPECT_EQ(r.statut, 1);
-  EXPECT_EQ(r.erreurs.rfind(u("Le répertoire n'existe pas :\n") + (dossier / "nulle_part" / "Ressources").string(), 0),
+  EXPECT_EQ(r.erreurs.rfind(
+                u("Le répertoire n'existe pas :\n") + (dossier / "nulle_part" / "Ressources").string(), 0),
             0u)
       << r.erreurs;
 }
 
-const char* const feuille =
-    "; une feuille d'essai\r\n"
-    "\r\n"
-    "{[Type ListeExercices] [titre \"Les \"\"fractions\"\" ; 2\xC3\xA8me partie\"]\n"
-    "   [cree \"\xC2\xA7" "12/5/2004\"] [heure \"\xC2\xA7" "9:30\"] [mois \"\xC2\xA7" "5/04\"]\n"
-    "   [nombres (0 -5 +7 1.25 .5 -.5 1. 2147483642 -2147483642)] ; fin de ligne\n"
-    "   [symboles (- + . 1.2.3 1e5 a-b Accentu\xC3\xA9 <=)]\n"
-    "   [vides (() \"\" {})] [expression <<x+\n"
-    "      1>>]\n"
-    "   [Exercices ({[nom e1] [liste (a (b (c)))]} {[nom e2]})]}\n"
-    "(suite \"\xC2\xA4" "1/2/2003\" \"^10:20:30\")\n";
+const char* const feuille = "; une feuille d'essai\r\n"
+                            "\r\n"
+                            "{[Type ListeExercices] [titre \"Les \"\"fractions\"\" ; 2\xC3\xA8me partie\"]\n"
+                            "   [cree \"\xC2\xA7"
+                            "12/5/2004\"] [heure \"\xC2\xA7"
+                            "9:30\"] [mois \"\xC2\xA7"
+                            "5/04\"]\n"
+                            "   [nombres (0 -5 +7 1.25 .5 -.5 1. 2147483642 -2147483642)] ; fin de ligne\n"
+                            "   [symboles (- + . 1.2.3 1e5 a-b Accentu\xC3\xA9 <=)]\n"
+                            "   [vides (() \"\" {})] [expression <<x+\n"
+                            "      1>>]\n"
+                            "   [Exercices ({[nom e1] [liste (a (b (c)))]} {[nom e2]})]}\n"
+                            "(suite \"\xC2\xA4"
+                            "1/2/2003\" \"^10:20:30\")\n";
 
 TEST_F(Cli, lectureEtRelecture) {
   std::string f = fichier("feuille.exo", feuille);
   Resultat premier = veltrum({"read", f});
   ASSERT_EQ(premier.statut, 0) << premier.erreurs;
-  EXPECT_EQ(premier.sortie,
-            u("{[Type ListeExercices] [titre \"Les \"\"fractions\"\" ; 2ème partie\"] [cree \"¤12/5/2004\"] \n"
-              "[heure \"^9:30:0\"] [mois \"¤5/2004\"] [nombres (0 -5 7 1.250000000 0.500000000 -0.500000000 \n"
-              "1.000000000 2147483642 -2147483642)] [symboles (- + . 1.2.3 1e5 a-b Accentué <=)] \n"
-              "[vides (() \"\" {})] [expression <<x+1>>] [Exercices ({[nom e1] [liste (a (b (c)))]} \n"
-              "{[nom e2]})]}\n"
-              "(suite \"¤1/2/2003\" \"^10:20:30\")\n"));
+  EXPECT_EQ(
+      premier.sortie,
+      u("{[Type ListeExercices] [titre \"Les \"\"fractions\"\" ; 2ème partie\"] [cree \"¤12/5/2004\"] \n"
+        "[heure \"^9:30:0\"] [mois \"¤5/2004\"] [nombres (0 -5 7 1.250000000 0.500000000 -0.500000000 \n"
+        "1.000000000 2147483642 -2147483642)] [symboles (- + . 1.2.3 1e5 a-b Accentué <=)] \n"
+        "[vides (() \"\" {})] [expression <<x+1>>] [Exercices ({[nom e1] [liste (a (b (c)))]} \n"
+        "{[nom e2]})]}\n"
+        "(suite \"¤1/2/2003\" \"^10:20:30\")\n"));
   std::string g = fichier("relu.exo", premier.sortie);
   Resultat second = veltrum({"read", g});
   ASSERT_EQ(second.statut, 0) << second.erreurs;
@@ -169,7 +175,8 @@ TEST_F(Cli, tableDOperateursFautiveArreteLeDemarrage) {
   Resultat r = veltrum({"operateurs"});
   EXPECT_EQ(r.statut, 1);
   EXPECT_EQ(r.sortie, "");
-  EXPECT_NE(r.erreurs.find(u("### Opérateur mal défini : constanteFautive\nchamp sorteDe absent\nchamp Hcode absent")),
+  EXPECT_NE(r.erreurs.find(
+                u("### Opérateur mal défini : constanteFautive\nchamp sorteDe absent\nchamp Hcode absent")),
             std::string::npos)
       << r.erreurs;
   EXPECT_NE(r.erreurs.find("operateurs.tav"), std::string::npos) << "the file is named: " << r.erreurs;
@@ -178,8 +185,31 @@ TEST_F(Cli, tableDOperateursFautiveArreteLeDemarrage) {
 TEST_F(Cli, operateursListeLaTable) {
   Resultat r = veltrum({"operateurs"});
   ASSERT_EQ(r.statut, 0) << r.erreurs;
-  for (const char* nom : {"plus ", "moins ", "multiplier ", "diviser ", "puissance ", "egal ", "et ", "OpErr "})
+  for (const char* nom :
+       {"plus ", "moins ", "multiplier ", "diviser ", "puissance ", "egal ", "et ", "OpErr "})
     EXPECT_NE(r.sortie.find(std::string("\n") + nom + "{[nom "), std::string::npos) << nom;
+}
+
+TEST_F(Cli, renderEcritUneImagePng) {
+  std::string image = (dossier / "x.png").string();
+  Resultat r =
+      veltrum({"render", "--cursor", "(1 derriere)", "--selection", "(0)", "--scale", "2", "a+b", image});
+  ASSERT_EQ(r.statut, 0) << r.erreurs;
+  EXPECT_EQ(r.erreurs, "");
+  std::string octets = lire(image);
+  ASSERT_GT(octets.size(), 8u);
+  EXPECT_EQ(octets.substr(1, 3), "PNG");
+}
+
+TEST_F(Cli, policeAbsenteRemplaceeEtAnnonceeUneFois) {
+  std::ofstream(installation / "Ressources" / "Textes.txt", std::ios::app)
+      << "\n#@NomFonteAlg=Police Introuvable\n#@nom_police=Autre Police Introuvable\n";
+  Resultat r = veltrum({"boxes", "x+1"});
+  ASSERT_EQ(r.statut, 0) << r.erreurs;
+  size_t premier = r.erreurs.find("is not installed");
+  ASSERT_NE(premier, std::string::npos) << r.erreurs;
+  EXPECT_EQ(r.erreurs.find("is not installed", premier + 1), std::string::npos) << "said once: " << r.erreurs;
+  EXPECT_NE(r.erreurs.find("DejaVu"), std::string::npos) << r.erreurs;
 }
 
 } // namespace
