@@ -140,3 +140,10 @@ int commandeBoxes(const Arguments& arguments);
 int commandeRender(const Arguments& arguments);
 // hit [--tree] TEXT X Y: what the mouse finds at that pixel of the root.
 int commandeHit(const Arguments& arguments);
+
+// Printing (commandes_impression.cpp); needs a QGuiApplication.
+// print --jpeg DIR (--sheet FILE.exo [--item N] | TEXT): the pages of the
+// expression, of the sheet's items or of item N, as DIR/page-1.jpg...; the
+// number of pages on standard output.
+// print --pdf OUT.pdf (...): the same pages in one PDF; the number of pages.
+int commandePrint(const Arguments& arguments);

@@ -63,6 +63,10 @@ const Commande commandes[] = {
      "      the marked manual, its menu and the two-frame page written into DIR (default the\n"
      "      temporary folder); prints the two-frame page's path and the number of occurrences",
      commandeHelpSearch},
+    {"print", "--jpeg DIR (--sheet FILE.exo [--item N] | TEXT) | --pdf OUT.pdf (--sheet FILE.exo [--item N] | TEXT)",
+     "the expression, or the items of the sheet (all, or item N), cut into pages of 700 x 750\n"
+     "      pixels: DIR/page-1.jpg, page-2.jpg... or one PDF; prints the number of pages",
+     commandePrint},
     {"boxes", "[--tree] [--size N] TEXT", "the measured box tree of an expression, as one JSON object",
      commandeBoxes},
     {"render",
@@ -148,7 +152,7 @@ int main(int argc, char** argv) {
   installerDialoguesConsole();
   // the box engine draws off screen; no other command needs Qt
   std::unique_ptr<QGuiApplication> application;
-  bool dessin = nom == "boxes" || nom == "render" || nom == "hit";
+  bool dessin = nom == "boxes" || nom == "render" || nom == "hit" || nom == "print";
   if (dessin) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(messagesQt);
