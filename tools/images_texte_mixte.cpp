@@ -18,8 +18,11 @@ std::set<std::string>& avertissementsMontres() {
   return montres;
 }
 
-std::string sansEspacesCodes(std::string chemin) {
+// The path as the file system takes it: blanks for "%20", "/" separators.
+std::string cheminFichier(std::string chemin) {
   for (size_t i; (i = chemin.find("%20")) != std::string::npos;) chemin.replace(i, 3, " ");
+  for (char& c : chemin)
+    if (c == '\\') c = '/';
   return chemin;
 }
 
@@ -52,7 +55,7 @@ void oublierAvertissements() { avertissementsMontres().clear(); }
 
 ImageChargee chargerImageMixte(const std::string& chemin, const std::string& dossier) {
   ImageChargee resultat;
-  resultat.fichier = fichierDeLImage(dossier + "/" + sansEspacesCodes(chemin));
+  resultat.fichier = fichierDeLImage(dossier + "/" + cheminFichier(chemin));
   if (resultat.fichier.empty()) {
     avertirUneFois("impossible de charger l'image " + chemin);
     return resultat;

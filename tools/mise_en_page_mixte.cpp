@@ -29,6 +29,7 @@ struct PieceMixte {
   QImage image;
   int x = 0, y = 0, largeur = 0, hauteur = 0; // the rectangle painted
   int ligneDeBase = 0;                        // a word's baseline
+  int ligne = 0;
 
   PieceMixte() = default;
   PieceMixte(const PieceMixte&) = delete;
@@ -42,9 +43,6 @@ namespace {
 
 // The placeholder of a missing picture, and where its two shapes lie in it.
 constexpr int coteImageVide = 40;
-// The first baseline offset, and how much a word's top stands above it.
-constexpr int ligneDeBaseInitiale = 7;
-constexpr int decalageMot = 8;
 // An empty line is this much shorter than a full one.
 constexpr int raccourciLigneVide = 2;
 constexpr int margeBas = 10;
@@ -73,6 +71,12 @@ public:
         pieces_(pieces) {
     marge_ = 3 * largeurTexte(style_.police, " ");
     hauteurInitiale_ = hauteurLp(style_.police);
+    // b, the line's offset, is where an expression's axis goes; a word's
+    // baseline lies a third of the text's ascent below it, and on a line of
+    // words alone the word's top stands one pixel above the line's top
+    int ascent = metriques(style_.police).ascent();
+    sousLAxe_ = ascent / 3 - 1;
+    ligneDeBaseInitiale_ = ascent - ascent / 3;
   }
   ~Disposition() {
     for (Objet& o : objets_)
@@ -90,6 +94,7 @@ public:
       Style debut = style_;
       Ligne mesure = ligne(i, y, nullptr, hauts, fin);
       style_ = debut;
+      ligneCourante_ = nombreLignes;
       Ligne dessin = ligne(i, y, &mesure, hauts, fin);
       i = dessin.fin;
       y = dessin.y + mesure.h;
@@ -101,7 +106,7 @@ public:
 private:
   struct Ligne {
     size_t fin = 0;
-    int b = ligneDeBaseInitiale, h = 0, y = 0;
+    int b = 0, h = 0, y = 0;
   };
 
   static bool estRetour(const ElementMixte& e) {
@@ -112,6 +117,7 @@ private:
   // null) raises b and h; drawing places the pieces with the measured ones.
   Ligne ligne(size_t i, int y, const Ligne* mesure, std::vector<int>& hauts, int& fin) {
     Ligne l;
+    l.b = ligneDeBaseInitiale_;
     l.h = hauteurInitiale_;
     l.y = y;
     if (mesure != nullptr) l.b = mesure->b, l.h = mesure->h;
@@ -153,10 +159,9 @@ private:
       if (e.sorte == ElementMixte::Sorte::mot) {
         int w = largeurTexte(style_.police, e.mot);
         if (!entre(w)) break;
-        if (mesure != nullptr) placerMot(e.mot, x, l.y + l.b - decalageMot, w);
+        if (mesure != nullptr) placerMot(e.mot, x, l.y + l.b + sousLAxe_, w);
         bool expressionSuit = i + 1 < elements_.size() && estExpression(elements_[i + 1].valeur);
-        int blanc = largeurTexte(style_.police, " ");
-        x += w + (expressionSuit ? 0 : style_.police.italique ? blanc / 3 : blanc);
+        x += w + (expressionSuit ? 0 : largeurTexte(style_.police, " "));
         ++placees;
         continue;
       }
@@ -210,16 +215,17 @@ private:
 
   int miroir(int x, int w) const { return reglagesLangue.ecritureDroiteAGauche ? largeur_ - x - w : x; }
 
-  void placerMot(const std::string& mot, int x, int haut, int w) {
+  void placerMot(const std::string& mot, int x, int ligneDeBase, int w) {
     auto p = std::make_unique<PieceMixte>();
     p->mot = mot;
     p->police = style_.police;
     p->couleur = style_.couleur;
     p->x = miroir(x, w);
-    p->y = haut;
+    p->y = ligneDeBase - metriques(style_.police).ascent();
     p->largeur = w;
     p->hauteur = hauteurLp(style_.police);
-    p->ligneDeBase = haut + metriques(style_.police).ascent();
+    p->ligneDeBase = ligneDeBase;
+    p->ligne = ligneCourante_;
     pieces_.push_back(std::move(p));
   }
 
@@ -231,6 +237,7 @@ private:
     p->hauteur = p->boite->HauteurTotale();
     p->x = miroir(x, p->largeur);
     p->y = haut;
+    p->ligne = ligneCourante_;
     pieces_.push_back(std::move(p));
   }
 
@@ -243,6 +250,7 @@ private:
     p->y = haut;
     p->largeur = w;
     p->hauteur = h;
+    p->ligne = ligneCourante_;
     pieces_.push_back(std::move(p));
   }
 
@@ -274,7 +282,8 @@ private:
   std::string dossier_;
   std::vector<std::unique_ptr<PieceMixte>>& pieces_;
   Style style_;
-  int marge_ = 0, hauteurInitiale_ = 0;
+  int marge_ = 0, hauteurInitiale_ = 0, ligneDeBaseInitiale_ = 0, sousLAxe_ = 0;
+  int ligneCourante_ = 0;
 };
 
 } // namespace
@@ -327,6 +336,6 @@ std::vector<MiseEnPageMixte::Place> MiseEnPageMixte::places() const {
   static const char* const noms[] = {"mot", "expression", "image", "vide"};
   std::vector<Place> r;
   for (const auto& p : pieces_)
-    r.push_back({noms[static_cast<int>(p->sorte)], p->mot, p->x, p->y, p->largeur, p->hauteur});
+    r.push_back({noms[static_cast<int>(p->sorte)], p->mot, p->x, p->y, p->largeur, p->hauteur, p->police.gras, p->ligne});
   return r;
 }

@@ -18,7 +18,7 @@ struct PieceMixte;
 // The text font of the dialogs, in points, and the box font size of the
 // expressions drawn inside mixed texts.
 constexpr int tailleTexteDialogue = 14;
-constexpr int tailleBoitesMixte = 11;
+constexpr int tailleBoitesMixte = 16;
 
 class MiseEnPageMixte {
 public:
@@ -43,11 +43,13 @@ public:
   QImage image() const;
 
   // What was placed, for tests: the sort ("mot", "expression", "image",
-  // "vide" for a missing picture's placeholder), the word, and the
-  // rectangle.
+  // "vide" for a missing picture's placeholder), the word (the file of a
+  // picture), the rectangle, whether a word is bold and the line (from 0).
   struct Place {
     std::string sorte, mot;
     int x, y, largeur, hauteur;
+    bool gras;
+    int ligne;
   };
   std::vector<Place> places() const;
 
