@@ -1,4 +1,4 @@
-// The tools seen from outside: help-search.
+// The tools seen from outside: help-search and print.
 #include "cli.h"
 
 namespace {
@@ -34,6 +34,53 @@ TEST_F(Cli, rechercheDansLAideRefusee) {
   Resultat sansManuel = veltrum({"help-search", "calcul", pages.string()});
   EXPECT_EQ(sansManuel.statut, 1);
   EXPECT_NE(sansManuel.erreurs.find("Ce fichier est introuvable"), std::string::npos) << sansManuel.erreurs;
+}
+
+TEST_F(Cli, impressionEnJpegEtEnPdf) {
+  fs::path pages = dossier / "pages";
+  fs::create_directories(pages);
+  std::string feuille = (installation / "Exercices" / "feuille-mixte.exo").string();
+  Resultat jpeg = veltrum({"print", "--jpeg", pages.string(), "--sheet", feuille});
+  ASSERT_EQ(jpeg.statut, 0) << jpeg.erreurs;
+  int nombre = std::stoi(jpeg.sortie);
+  EXPECT_GT(nombre, 1);
+  for (int n = 1; n <= nombre; ++n) EXPECT_TRUE(fs::exists(pages / ("page-" + std::to_string(n) + ".jpg"))) << n;
+  EXPECT_FALSE(fs::exists(pages / ("page-" + std::to_string(nombre + 1) + ".jpg")));
+  Resultat pdf = veltrum({"print", "--pdf", (dossier / "f.pdf").string(), "--sheet", feuille});
+  ASSERT_EQ(pdf.statut, 0) << pdf.erreurs;
+  EXPECT_EQ(pdf.sortie, jpeg.sortie);
+  EXPECT_EQ(lire(dossier / "f.pdf").substr(0, 5), "%PDF-");
+  EXPECT_EQ(veltrum({"print", "--pdf", (dossier / "un.pdf").string(), "--sheet", feuille, "--item", "1"}).sortie,
+            "1\n");
+  EXPECT_EQ(veltrum({"print", "--jpeg", pages.string(), "x^2+1"}).sortie, "1\n");
+}
+
+TEST_F(Cli, impressionRefusee) {
+  std::string feuille = (installation / "Exercices" / "feuille-mixte.exo").string();
+  std::string d = dossier.string();
+  const std::vector<std::string> usages[] = {
+      {"print"},
+      {"print", "--jpeg", d},
+      {"print", "--jpeg", d, "--pdf", d + "/f.pdf", "x"},
+      {"print", "--jpeg", d, "--sheet", feuille, "x"},
+      {"print", "--jpeg", d, "--item", "2", "x"},
+      {"print", "--jpeg", d, "--sheet", feuille, "--item", "0"},
+      {"print", "--jpeg", d, "x", "y"},
+      {"print", "--pdf"},
+  };
+  for (const auto& a : usages) EXPECT_EQ(veltrum(a).statut, 2) << a.size();
+  const std::vector<std::string> echecs[] = {
+      {"print", "--jpeg", d + "/nulle-part", "x"},
+      {"print", "--jpeg", d, "--sheet", feuille, "--item", "99"},
+      {"print", "--jpeg", d, "--sheet", d + "/absente.exo"},
+      {"print", "--pdf", d + "/nulle-part/f.pdf", "x"},
+      {"print", "--jpeg", d, "x#1"},
+  };
+  for (const auto& a : echecs) {
+    Resultat r = veltrum(a);
+    EXPECT_EQ(r.statut, 1) << a.back() << ": " << r.erreurs;
+    EXPECT_FALSE(r.erreurs.empty());
+  }
 }
 
 } // namespace
