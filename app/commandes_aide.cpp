@@ -2,6 +2,7 @@
 // builds them.
 #include <QDir>
 
+#include "aide_editeur.h"
 #include "aide_recherche.h"
 #include "chemins.h"
 #include "commandes.h"
@@ -9,10 +10,6 @@
 #include "installation.h"
 #include "sortie.h"
 #include "textes.h"
-
-static std::string cheminManuelEditeur() {
-  return cheminsInstallation.dossierRessources + "/ManuelVeltrumEditeur-" + texteDe("CodeLangue") + ".htm";
-}
 
 int commandeHelpSearch(const Arguments& arguments) {
   if (arguments.empty() || arguments.size() > 2) return signalerUsage("help-search takes WORD [DIR]");

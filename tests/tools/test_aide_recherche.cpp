@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "aide_editeur.h"
 #include "aide_recherche.h"
 #include "encodage.h"
 #include "installation.h"
@@ -186,6 +187,60 @@ TEST(AideRecherche, manuelDeLEditeur) {
     bool attendu = std::string(mot).find(' ') == std::string::npos;
     EXPECT_EQ(r.reussi, attendu) << mot << ": a key with a blank never matches a word";
   }
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::string> documentsOuverts;
+bool noterOuverture(const std::string& chemin) {
+  documentsOuverts.push_back(chemin);
+  return true;
+}
+
+// The Help and Search menus' actions, with the desktop replaced.
+struct AideEditeur : testing::Test {
+  DossierTemporaire dossier{"aide_editeur"};
+  DialoguesEnregistres dialogues;
+  OuvreurDocuments avant = installerOuvreur(noterOuverture);
+  AideEditeur() { documentsOuverts.clear(); }
+  ~AideEditeur() override { installerOuvreur(avant); }
+};
+
+TEST_F(AideEditeur, pageDAideOuverte) {
+  ouvrirAideEditeur();
+  EXPECT_EQ(documentsOuverts, std::vector<std::string>{cheminsInstallation.dossierRessources +
+                                                        "/AideVeltrumEditeur-fr.htm"});
+  EXPECT_TRUE(dialogues.demandes.empty());
+}
+
+TEST_F(AideEditeur, motDemandePuisPagesOuvertes) {
+  dialogues.rendreSaisie = true;
+  dialogues.saisieRendue = "Resoudre";
+  ASSERT_TRUE(rechercherDansAideEditeur(dossier.chemin.string()));
+  ASSERT_EQ(dialogues.demandes.size(), 1u);
+  EXPECT_EQ(dialogues.demandes[0].titre, "Rechercher dans le manuel");
+  EXPECT_TRUE(dialogues.demandes[0].avecSaisie);
+  EXPECT_EQ(documentsOuverts, std::vector<std::string>{dossier / "VeltrumEditeurCherche.htm"});
+  // cancelled: nothing is built or opened
+  documentsOuverts.clear();
+  dialogues.reponse = ResultatDialogue::Annuler;
+  EXPECT_FALSE(rechercherDansAideEditeur(dossier.chemin.string()));
+  EXPECT_TRUE(documentsOuverts.empty());
+}
+
+TEST_F(AideEditeur, manuelAbsent) {
+  TextesIsoles textes;
+  ajouterTexte("CodeLangue", "xx");
+  EXPECT_FALSE(rechercherDansAideEditeur(dossier.chemin.string()));
+  ouvrirAideEditeur();
+  EXPECT_TRUE(documentsOuverts.empty());
+  ASSERT_EQ(dialogues.demandes.size(), 2u) << "no word is asked for a missing manual";
+  EXPECT_EQ(dialogues.demandes[0].texte,
+            "Ce fichier est introuvable : " + cheminsInstallation.dossierRessources + "/ManuelVeltrumEditeur-xx.htm");
+  EXPECT_EQ(dialogues.demandes[1].texte,
+            "Ce fichier est introuvable : " + cheminsInstallation.dossierRessources + "/AideVeltrumEditeur-xx.htm");
 }
 
 } // namespace
