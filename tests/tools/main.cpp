@@ -1,9 +1,10 @@
 // Starts the store and the kernel on the installation of the source tree,
 // then the box engine on the offscreen platform (the layout and the pages
-// draw), and runs every test of the tools library.
+// draw, the mixed text dialog is a window), and runs every test of the tools
+// library.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <cstdio>
 
 #include "boite.h"
@@ -12,7 +13,7 @@
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication application(argc, argv);
+  QApplication application(argc, argv);
   if (!demarrerNoyau(VELTRUM_INSTALLATION)) {
     std::fprintf(stderr, "the kernel did not start\n");
     return 1;
