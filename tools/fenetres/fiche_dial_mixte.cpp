@@ -177,6 +177,13 @@ void TFicheDialMixteBMP::resizeEvent(QResizeEvent* evenement) {
   if (liste_ != nullptr || mise_.nombreLignes() > 0) dessiner();
 }
 
+// The scroll box has its final width only once the window is laid out.
+void TFicheDialMixteBMP::showEvent(QShowEvent* evenement) {
+  QDialog::showEvent(evenement);
+  layout()->activate();
+  dessiner();
+}
+
 void TFicheDialMixteBMP::repondre(ResultatMixte r) {
   bool impression = expliquer_->isVisible() && expliquer_->text() == versQString(texteDe("imprimer"));
   if (r == ResultatMixte::Reessayer && impression) {

@@ -48,6 +48,7 @@ public:
 protected:
   void keyPressEvent(QKeyEvent* evenement) override;
   void resizeEvent(QResizeEvent* evenement) override;
+  void showEvent(QShowEvent* evenement) override;
 
 private:
   QPushButton* bouton(const char* nom, ResultatMixte resultat);
