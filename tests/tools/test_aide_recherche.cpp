@@ -156,6 +156,17 @@ TEST(AideRecherche, motTropCourtOuAbsentEtManuelIntrouvable) {
   EXPECT_EQ(dialogues.messagesSysteme[0], "Ce fichier est introuvable : " + absent);
 }
 
+TEST(AideRecherche, dossierOuLEcritureEchoue) {
+  DossierTemporaire dossier("aide_ecriture");
+  DialoguesEnregistres dialogues;
+  std::string manuel = dossier.fichier("m.htm", "<html>\n<p>calcul</p>\n");
+  ResultatRecherche r = rechercherDansAide("calcul", manuel, dossier / "absent", "Editeur");
+  EXPECT_FALSE(r.reussi) << "no two-frame page pointing to pages that were not written";
+  EXPECT_EQ(dialogues.messagesSysteme,
+            std::vector<std::string>{"Impossible d'écrire dans ce fichier : " + (dossier / "absent") +
+                                     "/ManuelVeltrumEditeurCherche.htm"});
+}
+
 TEST(AideRecherche, feuilleDeStyleCopieeSansRemplacer) {
   DossierTemporaire dossier("aide_style");
   DialoguesEnregistres dialogues;

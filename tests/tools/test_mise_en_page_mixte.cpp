@@ -14,12 +14,15 @@
 #include "fichier_feuille.h"
 #include "images_jpeg.h"
 #include "images_texte_mixte.h"
+#include "installation.h"
 #include "mise_en_page_mixte.h"
+#include "preparation_mixte.h"
 #include "outils_test.h"
 #include "parseur.h"
 #include "polices.h"
 #include "symboles_predefinis.h"
 #include "texte_qt.h"
+#include "valeurs.h"
 
 namespace {
 
@@ -219,6 +222,24 @@ TEST_F(Images, imageTropGrandeRefusee) {
   EXPECT_EQ(p[0].sorte, "vide");
   ASSERT_EQ(avertissements().size(), 1u);
   EXPECT_EQ(avertissements()[0], texteDe("ImageTropGrande") + " : geante.jpg");
+}
+
+TEST(MiseEnPageMixte, preparationDesElements) {
+  auto mots = [](Alo* texte) {
+    std::string r;
+    for (const ElementMixte& e : PreparerTexteMixte(texte))
+      r += (r.empty() ? "" : "|") + (e.sorte == ElementMixte::Sorte::mot ? e.mot : versTexteSansDelimiteurs(e.valeur));
+    return r;
+  };
+  // nested lists flattened, other symbols as the words of their texts,
+  // markup kept whatever its letter case
+  EXPECT_EQ(mots(L({C("a  b"), L({S("TpbEnArbre"), S("vlt:cr")}), C("c\r\nd")})),
+            "a|b|Transformer|en|arbre|VLT:CR|c|VLT:CR|d");
+  bool avant = reglagesLangue.ecritureDroiteAGauche;
+  reglagesLangue.ecritureDroiteAGauche = true;
+  std::string renverse = mots(L({C("a"), S("VLT:IMG"), C("p.jpg"), C("b")}));
+  reglagesLangue.ecritureDroiteAGauche = avant;
+  EXPECT_EQ(renverse, "b|VLT:IMG|p.jpg|a") << "the picture marker stays before its path";
 }
 
 TEST(MiseEnPageMixte, elementInconnuRefuse) {
