@@ -135,6 +135,14 @@ int commandeMathml(const Arguments& arguments);
 // it was refused, the text with the cursor, the tree, the cursor, the
 // selection and the message shown.
 int commandeEdit(const Arguments& arguments);
+
+// Help search (commandes_aide.cpp).
+// help-search WORD [DIR]: the search pages of the editor's manual written
+// into DIR (default the temporary folder); prints the path of the two-frame
+// page, then the number of occurrences. Exit status 1 when the word is too
+// short, not found, or the manual is missing (the message on standard error).
+int commandeHelpSearch(const Arguments& arguments);
+
 // The box engine (commandes_boites.cpp); they need a QGuiApplication.
 // boxes [--tree] [--size N] TEXT: the measured box tree as one JSON object.
 int commandeBoxes(const Arguments& arguments);
@@ -148,3 +156,11 @@ int commandeHit(const Arguments& arguments);
 // input) run by the console's input language, the console's lines on
 // standard output, the errors it swallows on standard error.
 int commandeConsole(const Arguments& arguments);
+
+
+// Printing (commandes_impression.cpp); needs a QGuiApplication.
+// print --jpeg DIR (--sheet FILE.exo [--item N] | TEXT): the pages of the
+// expression, of the sheet's items or of item N, as DIR/page-1.jpg...; the
+// number of pages on standard output.
+// print --pdf OUT.pdf (...): the same pages in one PDF; the number of pages.
+int commandePrint(const Arguments& arguments);

@@ -72,6 +72,15 @@ const Commande commandes[] = {
      "      drag:X1,Y1,X2,Y2 drag-copy:X1,Y1,X2,Y2 in pixels of the editor's picture, which --png\n"
      "      writes after the last step; a step may end with @texte, @structure or @Fort",
      commandeEdit},
+    {"help-search", "WORD [DIR]",
+     "the editor's manual searched for a word (accents, entities and letter case ignored):\n"
+     "      the marked manual, its menu and the two-frame page written into DIR (default the\n"
+     "      temporary folder); prints the two-frame page's path and the number of occurrences",
+     commandeHelpSearch},
+    {"print", "--jpeg DIR (--sheet FILE.exo [--item N] | TEXT) | --pdf OUT.pdf (--sheet FILE.exo [--item N] | TEXT)",
+     "the expression, or the items of the sheet (all, or item N), cut into pages of 700 x 750\n"
+     "      pixels: DIR/page-1.jpg, page-2.jpg... or one PDF; prints the number of pages",
+     commandePrint},
     {"boxes", "[--tree] [--size N] TEXT", "the measured box tree of an expression, as one JSON object",
      commandeBoxes},
     {"render",
@@ -160,7 +169,7 @@ int main(int argc, char** argv) {
   installerDialoguesConsole();
   // the box engine draws off screen; no other command needs Qt
   std::unique_ptr<QGuiApplication> application;
-  bool dessin = nom == "boxes" || nom == "render" || nom == "hit" || nom == "edit";
+  bool dessin = nom == "boxes" || nom == "render" || nom == "hit" || nom == "edit" || nom == "print";
   if (dessin) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(messagesQt);

@@ -6,6 +6,7 @@
 #include "erreurs.h"
 #include "installation.h"
 #include "mathml_contenu.h"
+#include "encodage.h"
 #include "texte_qt.h"
 
 namespace {

@@ -1,16 +1,23 @@
 // Starts the store and the kernel on the installation of the source tree,
-// then runs every test of the tools library.
+// then the box engine on the offscreen platform (the layout and the pages
+// draw, the mixed text dialog is a window), and runs every test of the tools
+// library.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <cstdio>
 
+#include "boite.h"
 #include "noyau.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
   if (!demarrerNoyau(VELTRUM_INSTALLATION)) {
     std::fprintf(stderr, "the kernel did not start\n");
     return 1;
   }
+  preparerBoites();
   return RUN_ALL_TESTS();
 }
