@@ -138,9 +138,12 @@ Alo* normaliserParentheses(Alo* opr, Alo* arguments) {
 Alo* signesExplicites(Alo* arguments, Alo* operInfos) {
   int n = longueur(arguments);
   std::vector<char> signe(static_cast<size_t>(n), 0);
+  // a sign "before" the first factor is never written: index 0 comes from
+  // the factor alone, so that a product rebuilt from part of another one is
+  // the node its text reads back to
   for (Alo* l = operInfos; estListe(l); l = reste(l)) {
     int i = valeurEntiere(tete(l));
-    if (i >= 0 && i < n) signe[i] = 1;
+    if (i > 0 && i < n) signe[i] = 1;
   }
   Alo* avant = nullptr;
   int i = 0;

@@ -129,6 +129,12 @@ int commandeMatch(const Arguments& arguments);
 // prints it.
 int commandeMathml(const Arguments& arguments);
 
+// Editing (commandes_edition.cpp).
+// edit [--tree] TEXT [--png OUT.png] STEP...: TEXT read in editing mode ("|" the cursor),
+// each step applied in order, one JSON line after each: the step, whether
+// it was refused, the text with the cursor, the tree, the cursor, the
+// selection and the message shown.
+int commandeEdit(const Arguments& arguments);
 // The box engine (commandes_boites.cpp); they need a QGuiApplication.
 // boxes [--tree] [--size N] TEXT: the measured box tree as one JSON object.
 int commandeBoxes(const Arguments& arguments);

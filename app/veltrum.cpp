@@ -54,6 +54,15 @@ const Commande commandes[] = {
      "        EnArbreDeMonomes TEXT\n"
      "      A refused operation shows its message on standard error and exits with status 1.",
      commandeTree},
+    {"edit", "[--tree] TEXT [--png OUT.png] STEP...",
+     "editing steps applied in order to TEXT (linear text, \"|\" the cursor), one JSON line after\n"
+     "      each: step, refused, text, tree, cursor, selection, message. --tree edits the full tree.\n"
+     "      Steps: ins:TEMPLATE del bs del-stayed del-free collage clear right left next prev home\n"
+     "      end up down select:POS add-select:POS click-pos:POS cut copy paste undo redo key:NAME\n"
+     "      (e.g. key:Ctrl+Right, key:Backspace, key:/), and the mouse: click:X,Y hover:X,Y\n"
+     "      drag:X1,Y1,X2,Y2 drag-copy:X1,Y1,X2,Y2 in pixels of the editor's picture, which --png\n"
+     "      writes after the last step; a step may end with @texte, @structure or @Fort",
+     commandeEdit},
     {"boxes", "[--tree] [--size N] TEXT", "the measured box tree of an expression, as one JSON object",
      commandeBoxes},
     {"render",
@@ -146,7 +155,7 @@ int main(int argc, char** argv) {
   installerDialoguesConsole();
   // the box engine draws off screen; no other command needs Qt
   std::unique_ptr<QGuiApplication> application;
-  bool dessin = nom == "boxes" || nom == "render" || nom == "hit";
+  bool dessin = nom == "boxes" || nom == "render" || nom == "hit" || nom == "edit";
   if (dessin) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(messagesQt);

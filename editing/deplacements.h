@@ -1,0 +1,14 @@
+// Cursor moves: through the linear text of the step (left, right, start,
+// end, fields) and through the structure (up and down between numerator
+// and denominator, the equations of a system, into and out of an exponent).
+// The expression is not changed; each gives the new cursor (a position of
+// e), or `rien` when it does not move.
+#pragma once
+
+#include "alo.h"
+
+enum class Deplacement { gauche, droite, debut, fin, champPrecedent, champSuivant };
+
+Alo* deplacerDansTexte(Alo* e, Alo* curseur, Deplacement d);
+// `haut` true for up.
+Alo* traiteCurseurHautBas(Alo* e, Alo* curseur, bool haut);
