@@ -47,7 +47,10 @@ public:
   // window when empty) into a PNG file and ends the event loop with 0 (1
   // when the file cannot be written, 2 for an unknown window). The message
   // dialog is drawn with the question asked before closing a modified sheet.
-  void capturerQuandInactif(const std::string& fichier, const std::string& nomFenetre);
+  // With `item` (a number of the grid, "2" or "2.1") the problem editor is
+  // first opened on that item (exit 2 when there is none).
+  void capturerQuandInactif(const std::string& fichier, const std::string& nomFenetre,
+                            const std::string& item = {});
 
 private:
   TFicheListePb* listePb_;

@@ -1,6 +1,6 @@
 // The editor program: its windows on the open sheet.
 //
-//   veltrum-editor [--home DIR] [--screenshot OUT.png [--window NAME]] [SHEET.exo]
+//   veltrum-editor [--home DIR] [--screenshot OUT.png [--window NAME] [--item N]] [SHEET.exo]
 #include <QTimer>
 
 #include <cstdio>
@@ -17,17 +17,18 @@
 namespace {
 
 struct Options {
-  std::string home, capture, fenetre, feuille;
+  std::string home, capture, fenetre, feuille, item;
 };
 
 void usage(FILE* f) {
   std::fprintf(
       f,
-      "usage: veltrum-editor [--home DIR] [--screenshot OUT.png [--window NAME]] [SHEET.exo]\n"
+      "usage: veltrum-editor [--home DIR] [--screenshot OUT.png [--window NAME] [--item N]] [SHEET.exo]\n"
       "\n"
       "  --home DIR          the installation folder (default: VELTRUM_HOME, else beside the program)\n"
       "  --screenshot FILE   start, wait until the windows are idle, draw one into a PNG file, exit\n"
-      "  --window NAME       the window drawn: %s (default the first)\n",
+      "  --window NAME       the window drawn: %s (default the first)\n"
+      "  --item N            first open the problem editor on the item numbered N in the grid (2, 2.1)\n",
       nomsFenetres());
 }
 
@@ -55,6 +56,8 @@ int lireOptions(int argc, char** argv, Options& o) {
       lu = valeur(o.capture);
     else if (a == "--window")
       lu = valeur(o.fenetre);
+    else if (a == "--item")
+      lu = valeur(o.item);
     else if (a.rfind("--", 0) == 0 || !o.feuille.empty())
       lu = false;
     else
@@ -64,6 +67,10 @@ int lireOptions(int argc, char** argv, Options& o) {
       usage(stderr);
       return 2;
     }
+  }
+  if (!o.item.empty() && o.capture.empty()) {
+    std::fprintf(stderr, "veltrum-editor: --item goes with --screenshot\n");
+    return 2;
   }
   if (!o.fenetre.empty() && o.capture.empty()) {
     std::fprintf(stderr, "veltrum-editor: --window goes with --screenshot\n");
@@ -86,7 +93,7 @@ int main(int argc, char** argv) {
   TFicheListePb& fenetre = editeur.listePb();
   if (!o.feuille.empty()) fenetre.actions().ouvrirFichier(cheminDepuisSysteme(o.feuille));
   fenetre.show();
-  if (!o.capture.empty()) editeur.capturerQuandInactif(o.capture, o.fenetre);
+  if (!o.capture.empty()) editeur.capturerQuandInactif(o.capture, o.fenetre, o.item);
   int r = application.exec();
   return etatErreurs.etatProgramme != nullptr ? 1 : r;
 }
