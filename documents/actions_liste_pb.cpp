@@ -289,6 +289,7 @@ bool ActionsListePb::enregistrerSous() {
   std::string ancienNom = nom_, ancienDossier = dossier_;
   nom_ = nomDeFichier(nom);
   dossier_ = dossier;
+  if (crochets.dossierChange && ancienDossier != dossier_) crochets.dossierChange(ancienDossier, dossier_);
   bool reussi = sauver(false);
   if (!reussi) {
     // the sheet still belongs where it was: its caption must not name a file never written

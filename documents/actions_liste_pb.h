@@ -93,6 +93,9 @@ struct CrochetsFenetre {
   std::function<void(Alo* item, int rang, int section)> ouvrirEditeur;
   std::function<void()> fermerEditeur;
   std::function<bool()> editeurMontre;
+  // The sheet moves to another folder (save as): the picture references
+  // of the text the editor shows follow it.
+  std::function<void(const std::string& ancien, const std::string& nouveau)> dossierChange;
 };
 
 class ActionsListePb {

@@ -169,6 +169,9 @@ EditeurProbleme::EditeurProbleme(ActionsListePb& actions) : actions_(actions) {
   c.ouvrirEditeur = [this](Alo* item, int rang, int section) { OuvrirDansEditeur(item, rang, section); };
   c.fermerEditeur = [this] { fermer(); };
   c.editeurMontre = [this] { return ouvert_; };
+  c.dossierChange = [this](const std::string& ancien, const std::string& nouveau) {
+    reecrireImages(ancien, nouveau);
+  };
 }
 
 EditeurProbleme::~EditeurProbleme() {
@@ -176,6 +179,7 @@ EditeurProbleme::~EditeurProbleme() {
   c.ouvrirEditeur = nullptr;
   c.fermerEditeur = nullptr;
   c.editeurMontre = nullptr;
+  c.dossierChange = nullptr;
 }
 
 int EditeurProbleme::nombreSections() const { return probleme_ == nullptr ? 0 : longueur(sectionsDe(probleme_)); }
@@ -708,6 +712,34 @@ bool EditeurProbleme::supprimerImage(int curseur) {
     return true;
   }
   return false;
+}
+
+std::string referencesDeplacees(std::string t, const std::string& ancien, const std::string& nouveau) {
+  for (size_t i = t.find("vlt:img "); i != std::string::npos; i = t.find("vlt:img ", i + 1)) {
+    size_t debut = i + 8, fin = t.find(' ', debut);
+    if (fin == std::string::npos) fin = t.size();
+    std::string reference = t.substr(debut, fin - debut);
+    // a path of another machine ("c:\…") is kept as the sheet had it
+    if (reference.empty() || estCheminAbsolu(reference)) continue;
+    t.replace(debut, fin - debut, referenceImage(fichierDeReference(reference, ancien), nouveau));
+  }
+  return t;
+}
+
+void EditeurProbleme::reecrireImages(const std::string& ancien, const std::string& nouveau) {
+  // every section follows, not only the one shown: the pictures of the
+  // others would be lost in the new folder
+  for (const LigneGrille& l : actions_.liste().lignes()) {
+    if (l.sorte != SorteLigne::section) continue;
+    Alo* texte = enTexteMixte(proprieteDe(l.element, sym::texte));
+    if (texte != proprieteDe(l.element, sym::texte)) put_prop(l.element, texte, sym::texte);
+    for (liste* c = static_cast<liste*>(texte); c != nullptr; c = c->reste)
+      if (estChaine(c->tete)) {
+        std::string avant = texteAtome(c->tete), apres = referencesDeplacees(avant, ancien, nouveau);
+        if (apres != avant) remplacerTete(c, chaine(apres));
+      }
+  }
+  if (section_ != nullptr) champs_.texte = TexteMixteVersEdition(enTexteMixte(proprieteDe(section_, sym::texte)));
 }
 
 // ------------------------------------------------------------ navigation

@@ -128,6 +128,9 @@ public:
   bool editerEnUsuelle();
   bool insererImage(int curseur);
   bool supprimerImage(int curseur);
+  // The picture references of every section text, relative to `ancien`,
+  // made relative to `nouveau` (absolute ones stay as they are).
+  void reecrireImages(const std::string& ancien, const std::string& nouveau);
 
   // Navigation through the sheet and among the sections.
   void premier();
@@ -188,3 +191,6 @@ std::string referenceImage(const std::string& chemin, const std::string& dossier
 // `dossier` unless absolute ("c:\…" stays as it is and is simply not found
 // on this machine).
 std::string fichierDeReference(const std::string& reference, const std::string& dossier);
+// Every "vlt:img " reference of a text moved from folder `ancien` to
+// `nouveau`.
+std::string referencesDeplacees(std::string texte, const std::string& ancien, const std::string& nouveau);
