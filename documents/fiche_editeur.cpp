@@ -328,12 +328,9 @@ QWidget* TFicheEditeur::creerPageReponse() {
   rf->addRow(nomme(new QLabel(pnlRep_), "LPreInvite"), ePreInvite_);
   comboRepresentation_ = nomme(new QComboBox(pnlRep_), "ComboRepresentation");
   rf->addRow(nomme(new QLabel(pnlRep_), "LRepresentation"), comboRepresentation_);
-  pnlSchema_ = nomme(new QWidget(pnlRep_), "PnlSchemaReponse");
-  auto* sl = new QFormLayout(pnlSchema_);
-  sl->setContentsMargins(0, 0, 0, 0);
-  sl->addRow(nomme(new QLabel(pnlSchema_), "LSchema"),
-             panneauEdite(Panneau::schema, "PnlExprSchema", "BtnEditerSchema", pnlSchema_));
-  rf->addRow(pnlSchema_);
+  pnlSchema_ = nomme(new QLabel(pnlRep_), "LSchema");
+  rf->addRow(static_cast<QLabel*>(pnlSchema_), panneauEdite(Panneau::schema, "PnlExprSchema", "BtnEditerSchema", pnlRep_));
+  formeReponse_ = rf;
   rf->addRow(nomme(new QLabel(pnlRep_), "LReponseAttendue"),
              panneauEdite(Panneau::reponse, "PnlExprReponse", "BtnEditerReponse", pnlRep_));
   ePostInvite_ = nomme(new QLineEdit(pnlRep_), "EPostInvite");
@@ -643,6 +640,12 @@ void TFicheEditeur::preparer() {
   actions_par_nom_["MenuExercicesEditeur"]->setText(versQString(texteMenu("MenuExercices")));
   actions_par_nom_["MenuAideEditeur"]->setText(versQString(texteMenu("MenuAide")));
   donnerTouchesAcces(menuBar());
+  // the header's and the exercise's edit boxes start at one column
+  int colonne = 0;
+  for (const char* nom : {"LTitreConsigne", "LMotClef", "LConsigneExo", "LTypeExo", "LExpression"})
+    colonne = std::max(colonne, composant(nom)->sizeHint().width());
+  for (const char* nom : {"LTitreConsigne", "LMotClef", "LConsigneExo", "LTypeExo", "LExpression"})
+    composant(nom)->setMinimumWidth(colonne);
   findChild<QLabel*>(u"LSectionBanniere"_qs)->setText(versQString(texteDe("Section")));
   for (QButtonGroup* g : {rgTypeDeReponse_, rgTypeRepresentation_, rgComparaison_})
     for (QAbstractButton* b : g->buttons()) b->setText(versQString(texteDe(b->property("cle").toString().toStdString())));
@@ -722,8 +725,9 @@ void TFicheEditeur::rafraichir() {
   if (!choix) lRepTitre_->setText(versQString(texteDe(clesSortesReponse[static_cast<int>(s)])));
   pnlZone_->setVisible(s == SorteReponse::zoneDeCalculs);
   pnlRep_->setVisible(s == SorteReponse::reponseSimple || s == SorteReponse::reponseAvecSchema);
-  pnlSchema_->setVisible(s == SorteReponse::reponseAvecSchema);
-  comboRepresentation_->setVisible(s != SorteReponse::reponseAvecSchema);
+  // with a scheme the pupil answers in usual notation: no representation to choose
+  formeReponse_->setRowVisible(pnlSchema_, s == SorteReponse::reponseAvecSchema);
+  formeReponse_->setRowVisible(comboRepresentation_, s != SorteReponse::reponseAvecSchema);
   pnlEnArbre_->setVisible(s == SorteReponse::enArbre);
   pnlEnUsuelle_->setVisible(s == SorteReponse::enUsuelle);
   pnlTypeRepresentation_->setVisible(s == SorteReponse::enArbre);

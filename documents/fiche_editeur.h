@@ -16,6 +16,7 @@ class PanneauExpression;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -79,4 +80,5 @@ private:
   QButtonGroup *rgTypeDeReponse_, *rgComparaison_, *rgTypeRepresentation_, *rgExpr_;
   QGroupBox* gbComparaison_;
   QCheckBox* cbVariable_;
+  QFormLayout* formeReponse_ = nullptr;
 };
