@@ -26,7 +26,7 @@
 #include "apercu_feuille.h"
 #include "dialogues.h"
 #include "encodage.h"
-#include "panneau_expression.h"
+#include "volet_expression.h"
 #include "rendu.h"
 #include "texte_qt.h"
 #include "textes.h"
@@ -139,7 +139,7 @@ QAction* TFicheEditeur::action(const std::string& nom) const {
   return i == actions_par_nom_.end() ? nullptr : i->second;
 }
 
-PanneauExpression* TFicheEditeur::panneau(Panneau p) const { return panneaux_.at(p); }
+VoletExpression* TFicheEditeur::panneau(Panneau p) const { return panneaux_.at(p); }
 
 // ------------------------------------------------------------------ building
 
@@ -196,7 +196,7 @@ QWidget* TFicheEditeur::creerExercice() {
   comboTypeExo_ = nomme(new QComboBox(pnlExercice_), "ComboTypeExo");
   form->addRow(nomme(new QLabel(pnlExercice_), "LTypeExo"), comboTypeExo_);
   auto* ligne = new QHBoxLayout;
-  auto* p = new PanneauExpression("PnlExpression", pnlExercice_);
+  auto* p = new VoletExpression("PnlExpression", pnlExercice_);
   panneaux_[Panneau::expression] = p;
   composants_["PnlExpression"] = p;
   ligne->addWidget(p, 1);
@@ -294,7 +294,7 @@ QWidget* TFicheEditeur::creerPageReponse() {
 
   auto panneauEdite = [this](Panneau p, const char* nom, const char* boutonNom, QWidget* parent) {
     auto* ligne = new QHBoxLayout;
-    auto* pane = new PanneauExpression(nom, parent);
+    auto* pane = new VoletExpression(nom, parent);
     panneaux_[p] = pane;
     composants_[nom] = pane;
     ligne->addWidget(pane, 1);

@@ -12,7 +12,7 @@
 
 #include "editeur_probleme.h"
 
-class PanneauExpression;
+class VoletExpression;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -39,7 +39,7 @@ public:
   // A component by name ("EConsigneExo", "BtnOK", "MenuSection"...).
   QWidget* composant(const std::string& nom) const;
   QAction* action(const std::string& nom) const;
-  PanneauExpression* panneau(Panneau p) const;
+  VoletExpression* panneau(Panneau p) const;
   QMenu* popup() const { return popup_; }
 
   // The fields shown again from the model.
@@ -66,7 +66,7 @@ private:
   bool affichage_ = false; // fields being filled: their signals change nothing
   std::map<std::string, QWidget*> composants_;
   std::map<std::string, QAction*> actions_par_nom_;
-  std::map<Panneau, PanneauExpression*> panneaux_;
+  std::map<Panneau, VoletExpression*> panneaux_;
   QMenu* popup_ = nullptr;
 
   QLabel *banniere_, *lTitre_, *lRepTitre_;

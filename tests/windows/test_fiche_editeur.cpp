@@ -28,7 +28,7 @@
 #include "imprimeur.h"
 #include "objet.h"
 #include "outils_fenetres.h"
-#include "panneau_expression.h"
+#include "volet_expression.h"
 #include "parseur.h"
 #include "symboles_predefinis.h"
 #include "texte_qt.h"

@@ -1,4 +1,4 @@
-#include "panneau_expression.h"
+#include "volet_expression.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,7 +8,7 @@
 #include "session_edition.h"
 #include "symboles_predefinis.h"
 
-PanneauExpression::PanneauExpression(const char* nom, QWidget* parent) : QFrame(parent) {
+VoletExpression::VoletExpression(const char* nom, QWidget* parent) : QFrame(parent) {
   setObjectName(nom);
   setFrameShape(QFrame::StyledPanel);
   setMinimumHeight(36);
@@ -19,7 +19,7 @@ PanneauExpression::PanneauExpression(const char* nom, QWidget* parent) : QFrame(
   setPalette(p);
 }
 
-void PanneauExpression::montrer(Alo* expression) {
+void VoletExpression::montrer(Alo* expression) {
   if (expression == expInterrogation()) expression = nullptr;
   if (expression == expression_ && (expression == nullptr || !image_.isNull())) return;
   expression_ = expression;
@@ -29,7 +29,7 @@ void PanneauExpression::montrer(Alo* expression) {
     Representation r = expression->Dev() ? Representation::toutArbre : Representation::usuelle;
     SessionEdition session(expression, sym::rien, r, true);
     session.fixerPositions(sym::rien, sym::rien); // a pane shows no cursor
-    TEdit2D editeur(session, taillePanneauExpression);
+    TEdit2D editeur(session, tailleVoletExpression);
     editeur.Montrer();
     image_ = editeur.Image();
   }
@@ -37,12 +37,12 @@ void PanneauExpression::montrer(Alo* expression) {
   update();
 }
 
-QSize PanneauExpression::sizeHint() const {
+QSize VoletExpression::sizeHint() const {
   int h = image_.isNull() ? 36 : image_.height() / std::max<qreal>(1, image_.devicePixelRatio()) + 6;
   return {200, std::clamp(h, 36, 240)};
 }
 
-void PanneauExpression::paintEvent(QPaintEvent* e) {
+void VoletExpression::paintEvent(QPaintEvent* e) {
   QFrame::paintEvent(e);
   if (image_.isNull()) return;
   QPainter p(this);
@@ -50,6 +50,6 @@ void PanneauExpression::paintEvent(QPaintEvent* e) {
   p.drawImage(contentsRect().topLeft() + QPoint(2, 2), image_);
 }
 
-void PanneauExpression::mouseDoubleClickEvent(QMouseEvent* e) {
+void VoletExpression::mouseDoubleClickEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton && doubleClic) doubleClic();
 }

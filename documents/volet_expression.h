@@ -1,4 +1,4 @@
-// An expression pane of the problem editor: the expression drawn by the 2D
+// An expression pane (a "volet") of the problem editor: the expression drawn by the 2D
 // editor display at the pane's font size, with no cursor; a double-click
 // asks for the expression window. An empty pane shows nothing.
 #pragma once
@@ -10,11 +10,11 @@
 #include "alo.h"
 
 // The box font size of the panes.
-constexpr int taillePanneauExpression = 12;
+constexpr int tailleVoletExpression = 12;
 
-class PanneauExpression : public QFrame {
+class VoletExpression : public QFrame {
 public:
-  explicit PanneauExpression(const char* nom, QWidget* parent = nullptr);
+  explicit VoletExpression(const char* nom, QWidget* parent = nullptr);
 
   // Draws the expression (null or the placeholder: empty).
   void montrer(Alo* expression);
