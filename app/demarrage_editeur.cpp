@@ -8,15 +8,19 @@
 #include <cstdio>
 
 #include "application.h"
+#include "boite.h"
 #include "demarrage_moteurs.h"
 #include "dialogues_fichiers.h"
 #include "encodage.h"
 #include "erreurs.h"
+#include "editeur_probleme.h"
+#include "fiche_calculette.h"
 #include "fiche_dialogues.h"
 #include "fiche_editeur.h"
 #include "fiche_fichiers.h"
 #include "fiche_liste_pb.h"
 #include "fiche_parametres.h"
+#include "fiche_tumo.h"
 #include "installation.h"
 #include "journal.h"
 #include "textes.h"
@@ -77,6 +81,11 @@ Editeur::Editeur() {
   fichiers_ = std::make_unique<TFicheFichiers>(listePb_);
   installerFichiers(fichiers_.get());
   parametres_ = new TFicheParametresVELTRUM(listePb_);
+  tumo_ = new TFicheTumo(listePb_);
+  tumo_->setWindowFlag(Qt::Window);
+  listePb_->actions().crochets.expression = [this] { tumo_->OuvrirSurEtapeVide(); };
+  // the problem editor edits its expressions in the expression window, modally
+  listePb_->editeur()->modele().crochets.editerEtape = [this](Alo* etape) { return tumo_->EditerModal(etape); };
 }
 
 Editeur::~Editeur() {
@@ -93,13 +102,16 @@ bool Editeur::demarrer(const std::string& dossierAppli, const std::string& dossi
   else
     choisirJournal(cheminsInstallation.dossierAppli, cheminDepuisSysteme(secours));
   ecrireJournal("démarrage de l'éditeur");
+  preparerBoites();
   parametres_->preparer();
   listePb_->preparer();
+  tumo_->preparer();
   return true;
 }
 
 const char* nomsFenetres() {
-  return "TFicheListePb, TFicheDialogues, TFicheParametresVELTRUM, TFicheEditeur (with --item N), or a menu of the main window "
+  return "TFicheListePb, TFicheDialogues, TFicheParametresVELTRUM, TFicheTumo, TFicheCalculette, TFicheEditeur\n"
+         "  (with --item N), or a menu of the main window "
          "(MenuFichier, "
          "MenuEdition, MenuExercices, MenuAide, pmListePb)";
 }
@@ -109,6 +121,8 @@ QWidget* Editeur::fenetre(const std::string& nom) {
   if (nom == "TFicheDialogues") return dialogues_;
   if (nom == "TFicheParametresVELTRUM") return parametres_;
   if (nom == "TFicheEditeur") return listePb_->editeur();
+  if (nom == "TFicheTumo") return tumo_;
+  if (nom == "TFicheCalculette") return tumo_->calculette();
   // a menu of the main window by its component name, for looking at its captions
   return listePb_->findChild<QMenu*>(QString::fromStdString(nom));
 }
@@ -140,6 +154,14 @@ void Editeur::capturerQuandInactif(const std::string& fichier, const std::string
     if (auto* menu = qobject_cast<QMenu*>(w)) {
       listePb_->show();
       menu->popup(listePb_->geometry().topLeft());
+    }
+    if (w == tumo_ || w == tumo_->calculette()) {
+      tumo_->show();
+      tumo_->activateWindow();
+      QApplication::setActiveWindow(tumo_);
+      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+      // the keyboard is placed on the first tick while the window is active
+      if (!tumo_->calculette()->place()) tumo_->calculette()->Placer();
     }
     w->show();
     // the window lays itself out and paints in the events that follow

@@ -11,6 +11,7 @@ class TFicheDialogues;
 class TFicheFichiers;
 class TFicheListePb;
 class TFicheParametresVELTRUM;
+class TFicheTumo;
 
 // The application object: an error escaping an event handler is shown in
 // the message dialog and the program goes on; after a fatal error the
@@ -39,6 +40,7 @@ public:
   TFicheListePb& listePb() { return *listePb_; }
   TFicheDialogues& dialogues() { return *dialogues_; }
   TFicheParametresVELTRUM& parametres() { return *parametres_; }
+  TFicheTumo& tumo() { return *tumo_; }
   // A window by its class name, or a menu of the main window by its
   // component name; null for an unknown one.
   QWidget* fenetre(const std::string& nom);
@@ -46,9 +48,11 @@ public:
   // Waits until the event loop is idle, draws the window named (the main
   // window when empty) into a PNG file and ends the event loop with 0 (1
   // when the file cannot be written, 2 for an unknown window). The message
-  // dialog is drawn with the question asked before closing a modified sheet.
-  // With `item` (a number of the grid, "2" or "2.1") the problem editor is
-  // first opened on that item (exit 2 when there is none).
+  // dialog is drawn with the question asked before closing a modified sheet;
+  // the expression window and the virtual keyboard after their first timer
+  // tick, so that the keyboard has been placed. With `item` (a number of the
+  // grid, "2" or "2.1") the problem editor is first opened on that item
+  // (exit 2 when there is none).
   void capturerQuandInactif(const std::string& fichier, const std::string& nomFenetre,
                             const std::string& item = {});
 
@@ -57,6 +61,7 @@ private:
   TFicheDialogues* dialogues_;
   std::unique_ptr<TFicheFichiers> fichiers_;
   TFicheParametresVELTRUM* parametres_;
+  TFicheTumo* tumo_;
 };
 
 // The names `fenetre` knows, for the usage text.

@@ -54,6 +54,10 @@ const Commande commandes[] = {
      "        EnArbreDeMonomes TEXT\n"
      "      A refused operation shows its message on standard error and exits with status 1.",
      commandeTree},
+    {"mathml", "export TEXT | import FILE",
+     "an expression written as a MathML content document, or read from one (printed as expr\n"
+     "      prints it)",
+     commandeMathml},
     {"edit", "[--tree] TEXT [--png OUT.png] STEP...",
      "editing steps applied in order to TEXT (linear text, \"|\" the cursor), one JSON line after\n"
      "      each: step, refused, text, tree, cursor, selection, message. --tree edits the full tree.\n"
@@ -73,10 +77,6 @@ const Commande commandes[] = {
      commandeRender},
     {"hit", "[--tree] TEXT X Y", "what the mouse finds at pixel (X, Y) of the drawn expression, as JSON",
      commandeHit},
-    {"mathml", "export TEXT | import FILE",
-     "an expression written as a MathML content document, or read from one (printed as expr\n"
-     "      prints it)",
-     commandeMathml},
     {"sheet",
      "list FILE | csv FILE [OUT] | save IN OUT | verify [--json] PATH... | preview [--level N] FILE |\n"
      "        find [--commut] PATTERN PATH...",

@@ -1,6 +1,7 @@
 // The editor program: its windows on the open sheet.
 //
-//   veltrum-editor [--home DIR] [--screenshot OUT.png [--window NAME] [--item N]] [SHEET.exo]
+//   veltrum-editor [--home DIR] [--expression TEXT [--tree] [--selection POS]]
+//                  [--screenshot OUT.png [--window NAME] [--item N]] [SHEET.exo]
 #include <QTimer>
 
 #include <cstdio>
@@ -8,24 +9,36 @@
 #include <string>
 
 #include "actions_liste_pb.h"
+#include "arbres.h"
 #include "demarrage_editeur.h"
 #include "dialogues.h"
 #include "encodage.h"
 #include "erreurs.h"
+#include "etape.h"
+#include "expression.h"
 #include "fiche_liste_pb.h"
+#include "fiche_tumo.h"
+#include "lecteur.h"
+#include "parseur.h"
+#include "symboles_predefinis.h"
 
 namespace {
 
 struct Options {
-  std::string home, capture, fenetre, feuille, item;
+  std::string home, capture, fenetre, feuille, expression, selection, item;
+  bool avecExpression = false, arbre = false;
 };
 
 void usage(FILE* f) {
   std::fprintf(
       f,
-      "usage: veltrum-editor [--home DIR] [--screenshot OUT.png [--window NAME] [--item N]] [SHEET.exo]\n"
+      "usage: veltrum-editor [--home DIR] [--expression TEXT [--tree] [--selection POS]]\n"
+      "                      [--screenshot OUT.png [--window NAME] [--item N]] [SHEET.exo]\n"
       "\n"
       "  --home DIR          the installation folder (default: VELTRUM_HOME, else beside the program)\n"
+      "  --expression TEXT   opens the expression window on TEXT (linear text, \"|\" the cursor)\n"
+      "  --tree              ... as a free tree\n"
+      "  --selection POS     ... with the sub-expression at POS selected, such as \"(1)\"\n"
       "  --screenshot FILE   start, wait until the windows are idle, draw one into a PNG file, exit\n"
       "  --window NAME       the window drawn: %s (default the first)\n"
       "  --item N            first open the problem editor on the item numbered N in the grid (2, 2.1)\n",
@@ -58,6 +71,12 @@ int lireOptions(int argc, char** argv, Options& o) {
       lu = valeur(o.fenetre);
     else if (a == "--item")
       lu = valeur(o.item);
+    else if (a == "--expression")
+      lu = o.avecExpression = valeur(o.expression);
+    else if (a == "--selection")
+      lu = valeur(o.selection);
+    else if (a == "--tree")
+      o.arbre = true;
     else if (a.rfind("--", 0) == 0 || !o.feuille.empty())
       lu = false;
     else
@@ -76,7 +95,26 @@ int lireOptions(int argc, char** argv, Options& o) {
     std::fprintf(stderr, "veltrum-editor: --window goes with --screenshot\n");
     return 2;
   }
+  if ((o.arbre || !o.selection.empty()) && !o.avecExpression) {
+    std::fprintf(stderr, "veltrum-editor: --tree and --selection go with --expression\n");
+    return 2;
+  }
+  if (o.avecExpression && o.fenetre.empty()) o.fenetre = "TFicheTumo";
   return 0;
+}
+
+// The expression window on the text given.
+void ouvrirExpression(TFicheTumo& fiche, const Options& o) {
+  ResultatAnalyse r = AnalyserTexte(utf8VersWindows1252(o.expression), false);
+  ArgumentsEtape a;
+  a.expression = o.arbre ? EnToutArbre(r.expression) : r.expression;
+  if (o.arbre) {
+    a.representation = CreerTexteAlg("ToutArbre");
+    a.etayage = CreerTexteAlg("faux");
+  }
+  Alo* selection = o.selection.empty() ? nullptr : lireTexte(o.selection);
+  fiche.FixerDocument(CreerEtape(a), selection, r.position == sym::rien ? nullptr : r.position);
+  fiche.show();
 }
 
 } // namespace
@@ -93,6 +131,14 @@ int main(int argc, char** argv) {
   TFicheListePb& fenetre = editeur.listePb();
   if (!o.feuille.empty()) fenetre.actions().ouvrirFichier(cheminDepuisSysteme(o.feuille));
   fenetre.show();
+  if (o.avecExpression) {
+    try {
+      ouvrirExpression(editeur.tumo(), o);
+    } catch (const erreur_gene& e) {
+      std::fprintf(stderr, "veltrum-editor: %s\n", windows1252VersUtf8(e.message()).c_str());
+      return 1;
+    }
+  }
   if (!o.capture.empty()) editeur.capturerQuandInactif(o.capture, o.fenetre, o.item);
   int r = application.exec();
   return etatErreurs.etatProgramme != nullptr ? 1 : r;

@@ -43,6 +43,7 @@ const std::vector<MenuPrincipal>& menusPrincipaux() {
         {"MenuModifier", C::Modifier, "", true, false},
         {"MenuNouvelExercice", C::NouvelExercice, "", true, false},
         {"MenuNouveauProbleme", C::NouveauProbleme, "", true, false},
+        {"MenuEssayerExpression", C::EssayerExpression, "", false, false},
         {nullptr, C::Quitter, "", false, false},
         {"MenuVerifierTout", C::VerifierTout, "", false, false},
         {"MenuVisualiserTout", C::VisualiserTout, "", false, false}}},
@@ -153,6 +154,9 @@ bool ActionsListePb::executer(CommandeListePb commande, const std::vector<int>& 
       if (crochets.memoire) crochets.memoire();
       break;
     case C::MontrerErreurs: basculerMontrerErreurs(); break;
+    case C::EssayerExpression:
+      if (crochets.expression) crochets.expression();
+      break;
     }
   });
 }

@@ -34,7 +34,8 @@ enum class CommandeListePb {
   Aide,
   Rechercher,
   Memoire,
-  MontrerErreurs
+  MontrerErreurs,
+  EssayerExpression
 };
 
 // One item of the main menu or of the popup menu.
@@ -87,6 +88,7 @@ struct CrochetsFenetre {
   std::function<std::vector<std::string>()> legendes; // captions of the open windows
   std::function<void()> fermer;                       // close the window (it asks `peutFermer`)
   std::function<void()> memoire;                      // show the memory counters
+  std::function<void()> expression;                   // the expression window on an empty step
   // The problem editor: opened on an item of a row (section 0 an exercise,
   // n a problem at section n; no item: a new one at that row), closed,
   // shown. Without an editor the list says that it is not there.

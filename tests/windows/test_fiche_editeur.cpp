@@ -27,7 +27,9 @@
 #include "grille_liste_pb.h"
 #include "imprimeur.h"
 #include "objet.h"
+#include "fiche_tumo.h"
 #include "outils_fenetres.h"
+#include "outils_tumo.h"
 #include "volet_expression.h"
 #include "parseur.h"
 #include "symboles_predefinis.h"
@@ -73,6 +75,7 @@ struct FenetreEditeur : testing::Test {
   GrilleListePb* grille = liste.grille();
   fs::path dossier;
   std::vector<std::string> rendues; // what the scripted expression window gives back
+  std::function<Alo*(Alo*)> fenetreExpression = modele.crochets.editerEtape;
 
   FenetreEditeur() {
     dossier = fs::temp_directory_path() / ("veltrum_ed_" + std::to_string(getpid()) + "_" +
@@ -89,7 +92,7 @@ struct FenetreEditeur : testing::Test {
     };
   }
   ~FenetreEditeur() override {
-    modele.crochets.editerEtape = nullptr;
+    modele.crochets.editerEtape = fenetreExpression;
     fiche.close();
     liste.actions().preparer();
     fs::remove_all(dossier);
@@ -245,6 +248,25 @@ TEST_F(FenetreEditeur, uneFeuilleFaiteDansLEditeurSeRelitChampParChamp) {
   EXPECT_EQ(lineaire(fiche.panneau(Panneau::reponse)->expression()), "x=1");
   QTest::mouseClick(w<QToolButton>("SBtnSectionPrecedente"), Qt::LeftButton);
   EXPECT_EQ(texte->toPlainText(), u"Voici le vlt:img Images\\le%20plan.png  plan."_qs);
+}
+
+TEST_F(FenetreEditeur, lExpressionSeTapeDansLaFenetreDExpressionOuverteEnModal) {
+  modele.crochets.editerEtape = fenetreExpression; // the program's: the expression window
+  liste.commande(CommandeListePb::NouvelExercice);
+  ASSERT_TRUE(fiche.isVisible());
+  TFicheTumo& tumo = editeur().tumo();
+  QTimer::singleShot(0, &tumo, [&tumo] {
+    tumo.setFocus();
+    for (const char* t : {"2", "x", "+", "1", "Return"}) ::taper(&tumo, t);
+  });
+  cliquer("BtnEditer");
+  EXPECT_FALSE(tumo.isVisible());
+  EXPECT_EQ(lineaire(get_prop(modele.exercice(), sym::expression)), "2x+1");
+  EXPECT_EQ(depuisQString(grille->model()->index(0, 2).data().toString()), "2x+1");
+  // closed without Enter: nothing changes
+  QTimer::singleShot(0, &tumo, [&tumo] { tumo.action("MenuQuitter")->trigger(); });
+  cliquer("BtnEditer");
+  EXPECT_EQ(lineaire(get_prop(modele.exercice(), sym::expression)), "2x+1");
 }
 
 } // namespace

@@ -63,6 +63,24 @@ TEST_F(Programme, lesImagesDesFenetres) {
   }
 }
 
+TEST_F(Programme, lesImagesDeLaFenetreDExpression) {
+  struct Cas {
+    const char* options;
+    int largeurMinimum, hauteurMinimum;
+  } cas[] = {{"--expression 'x^2+{[1]/[x]}|'", 250, 250},
+             {"--expression 'a*(b+c)' --tree --selection '(1)'", 250, 250},
+             {"--expression '2x+1' --window TFicheCalculette", 300, 100}};
+  for (const Cas& c : cas) {
+    Resultat r = lancer("--home " VELTRUM_INSTALLATION " --screenshot " + image("e.png") + " " + c.options);
+    EXPECT_EQ(r.statut, 0) << c.options << r.erreurs;
+    QImage i(QString::fromStdString(image("e.png")));
+    EXPECT_GE(i.width(), c.largeurMinimum) << c.options;
+    EXPECT_GE(i.height(), c.hauteurMinimum) << c.options;
+    fs::remove(image("e.png"));
+  }
+  EXPECT_EQ(lancer("--tree --screenshot " + image("e.png")).statut, 2) << "--tree goes with --expression";
+}
+
 TEST_F(Programme, lesStatutsDeSortie) {
   EXPECT_EQ(lancer("--screenshot " + image("f.png") + " --window TFicheInconnue").statut, 2);
   EXPECT_EQ(lancer("--bizarre").statut, 2);
