@@ -116,7 +116,10 @@ TFicheEditeur::TFicheEditeur(ActionsListePb& actions, QWidget* parent)
   c.verifierImage = verifierFichierImage;
   c.montrer = [this] {
     rafraichir();
-    if (!isVisible()) show();
+    if (!isVisible()) {
+      comboVisu_->setCurrentIndex(comboVisu_->count() - 1);
+      show();
+    }
     raise();
   };
   c.cacher = [this] {
@@ -750,6 +753,10 @@ void TFicheEditeur::rafraichir() {
   composant("SBtnEnregistrer")->setEnabled(n.enregistrer);
   composant("BtnOK")->setEnabled(c.choixSorte >= 0);
   affichage_ = false;
+}
+
+void TFicheEditeur::etatFeuilleChange() {
+  if (QWidget* b = composant("SBtnEnregistrer")) b->setEnabled(actions_.modifiee());
 }
 
 void TFicheEditeur::closeEvent(QCloseEvent* e) {

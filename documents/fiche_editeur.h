@@ -44,6 +44,8 @@ public:
 
   // The fields shown again from the model.
   void rafraichir();
+  // The sheet's modified flag changed (a save from the list).
+  void etatFeuilleChange();
 
 protected:
   void closeEvent(QCloseEvent* e) override;

@@ -222,6 +222,7 @@ void TFicheListePb::montrerEtat() {
   QPalette couleurs = grille_->palette();
   couleurs.setColor(QPalette::Base, QApplication::palette().color(editeur ? QPalette::Button : QPalette::Base));
   grille_->setPalette(couleurs);
+  if (editeur_ != nullptr) editeur_->etatFeuilleChange();
   EtatMenus e = actions_->etatMenus();
   const std::pair<const char*, bool> etats[] = {{"Modifier", e.modifier},
                                                 {"Supprimer", e.supprimer},

@@ -15,6 +15,7 @@
 #include "parseur.h"
 #include "symboles_predefinis.h"
 #include "textes.h"
+#include "texte_mixte.h"
 
 namespace {
 
@@ -226,6 +227,17 @@ TEST_F(Editeur, sansFenetreDExpressionLeTexteLineaireSeTapeDansLeDialogue) {
   EXPECT_FALSE(ed.editerPanneau(Panneau::expression));
   EXPECT_EQ(dialogues.demandes.back().saisie, lineaire(expr("x^2-1"))); // offered what is there
   EXPECT_EQ(lineaire(proprieteDe(ed.exercice(), sym::expression)), lineaire(expr("x^2-1")));
+}
+
+TEST_F(Editeur, uneExpressionAMoitieTapeeDansLeTexteEstGardeeTelleQuelle) {
+  a.executer(CommandeListePb::NouveauProbleme);
+  // an operand left out is the placeholder; a "<<" not closed stays text
+  const std::pair<const char*, const char*> cas[] = {{"Calculer <<x+>> vite", "Calculer <<x+?>> vite"},
+                                                      {"Calculer <<(x+1", "Calculer <<(x+1"}};
+  for (auto [tape, garde] : cas) {
+    ed.changerTexte(ChampTexte::texte, tape);
+    EXPECT_EQ(TexteMixteVersEdition(proprieteDe(ed.section(), sym::texte)), garde);
+  }
 }
 
 TEST_F(Editeur, lesExpressionsDansLeTexte) {

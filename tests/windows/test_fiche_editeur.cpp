@@ -22,6 +22,7 @@
 #include "ecrivain.h"
 #include "expression.h"
 #include "feuille.h"
+#include "fiche_dialogues.h"
 #include "fiche_editeur.h"
 #include "fiche_liste_pb.h"
 #include "grille_liste_pb.h"
@@ -267,6 +268,39 @@ TEST_F(FenetreEditeur, lExpressionSeTapeDansLaFenetreDExpressionOuverteEnModal) 
   QTimer::singleShot(0, &tumo, [&tumo] { tumo.action("MenuQuitter")->trigger(); });
   cliquer("BtnEditer");
   EXPECT_EQ(lineaire(get_prop(modele.exercice(), sym::expression)), "2x+1");
+}
+
+TEST_F(FenetreEditeur, lesImagesQuiNePeuventPasSeMontrerSontDitesEtRienNEstInsere) {
+  FichiersDuTest fichiers;
+  // the header of a PNG picture of 20000 x 20000 pixels: read, never decoded
+  const char enorme[] = "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x4e\x20\x00\x00\x4e"
+                        "\x20\x08\x02\x00\x00\x00\x6c\x12\xd1\x6e\x00\x00\x00\x0b\x49\x44\x41\x54\x78\x9c\x63\x60"
+                        "\x80\x00\x00\x00\x08\x00\x01\xb7\x58\x73\x95\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82";
+  std::ofstream(dossier / "enorme.png", std::ios::binary).write(enorme, sizeof enorme - 1);
+  std::ofstream(dossier / "texte.png") << "pas une image";
+  liste.commande(CommandeListePb::NouveauProbleme);
+  ASSERT_TRUE(fiche.isVisible());
+  auto* texte = w<QPlainTextEdit>("MemoTexte");
+  texte->setFocus();
+  QTest::keyClicks(texte, u"Le plan"_qs);
+  struct Cas {
+    std::string fichier, message;
+  };
+  const Cas cas[] = {{"c:\\Images\\plan.jpg", "Ce fichier est introuvable : c:\\Images\\plan.jpg"},
+                     {(dossier / "absente.png").string(), "Ce fichier est introuvable"},
+                     {(dossier / "texte.png").string(), "impossible de charger l'image"},
+                     {(dossier / "enorme.png").string(), "L'image demandée est trop grande"}};
+  for (const Cas& c : cas) {
+    fichiers.reponses = {c.fichier};
+    std::string message;
+    repondreAuDialogue([&](QWidget* d) {
+      for (const auto& l : editeur().dialogues().lignes()) message += depuisQString(l.texte) + " ";
+      QTest::mouseClick(d->findChild<QPushButton*>("btnOk"), Qt::LeftButton);
+    });
+    fiche.action("MenuppInsererUneImage")->trigger();
+    EXPECT_NE(message.find(c.message), std::string::npos) << c.fichier << " : " << message;
+    EXPECT_EQ(texte->toPlainText(), u"Le plan"_qs);
+  }
 }
 
 } // namespace
