@@ -29,16 +29,22 @@ std::string section(int p, int s) {
   std::string n = std::to_string(p + s);
   switch (s % 3) {
   case 0:
-    return "{[Type Section] [TitreSection \"" + std::to_string(s + 1) + ".\"] [texte (\"Calculer \" <<(x+" + n +
-           ")^2>> \" puis simplifier \" <<" + n + "x/(2x)>> \".\")] [consigne \"Développer\"] "
-           "[TypeProbleme TpbDevelopper] [ExprEleve <<(x+" + n + ")^2>>]}";
+    return "{[Type Section] [TitreSection \"" + std::to_string(s + 1) + ".\"] [texte (\"Calculer \" <<(x+" +
+           n + ")^2>> \" puis simplifier \" <<" + n +
+           "x/(2x)>> \".\")] [consigne \"Développer\"] "
+           "[TypeProbleme TpbDevelopper] [ExprEleve <<(x+" +
+           n + ")^2>>]}";
   case 1:
-    return "{[Type Section] [TitreSection \"" + std::to_string(s + 1) + ".\"] [texte (\"Écrire l'équation.\" VLT:CR "
-           "\"Elle porte sur \" <<x>> \".\")] [PreInvite (\"On a \")] [ExprSchema <<?=" + n + ">>] "
-           "[ExprProf <<x^2+" + n + "x=" + n + ">>] [comparaison Equiv-subst]}";
+    return "{[Type Section] [TitreSection \"" + std::to_string(s + 1) +
+           ".\"] [texte (\"Écrire l'équation.\" VLT:CR "
+           "\"Elle porte sur \" <<x>> \".\")] [PreInvite (\"On a \")] [ExprSchema <<?=" +
+           n +
+           ">>] "
+           "[ExprProf <<x^2+" +
+           n + "x=" + n + ">>] [comparaison Equiv-subst]}";
   default:
-    return "{[Type Section] [TitreSection \"" + std::to_string(s + 1) + ".\"] [texte (\"Résoudre \" <<x^2-" + n +
-           "=0>> \".\")] [ExprProf <<x=" + n + ">>] [comparaison Equiv]}";
+    return "{[Type Section] [TitreSection \"" + std::to_string(s + 1) + ".\"] [texte (\"Résoudre \" <<x^2-" +
+           n + "=0>> \".\")] [ExprProf <<x=" + n + ">>] [comparaison Equiv]}";
   }
 }
 
@@ -113,8 +119,8 @@ BENCHMARK(BM_SectionSuivante)->Unit(benchmark::kMillisecond)->Iterations(40);
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   ApplicationVeltrum application(argc, argv);
-  dossier =
-      (std::filesystem::temp_directory_path() / ("veltrum_bench_editeur_" + std::to_string(getpid()))).string();
+  dossier = (std::filesystem::temp_directory_path() / ("veltrum_bench_editeur_" + std::to_string(getpid())))
+                .string();
   std::filesystem::create_directories(dossier);
   Editeur e;
   editeur = &e;

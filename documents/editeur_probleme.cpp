@@ -6,6 +6,7 @@
 #include "chemins.h"
 #include "dialogues.h"
 #include "dialogues_fichiers.h"
+#include "erreurs.h"
 #include "etape.h"
 #include "expression.h"
 #include "feuille.h"
@@ -16,7 +17,6 @@
 #include "objet.h"
 #include "parseur.h"
 #include "reglage_temporaire.h"
-#include "erreurs.h"
 #include "symboles_predefinis.h"
 #include "texte_mixte.h"
 #include "textes.h"
@@ -182,7 +182,9 @@ EditeurProbleme::~EditeurProbleme() {
   c.dossierChange = nullptr;
 }
 
-int EditeurProbleme::nombreSections() const { return probleme_ == nullptr ? 0 : longueur(sectionsDe(probleme_)); }
+int EditeurProbleme::nombreSections() const {
+  return probleme_ == nullptr ? 0 : longueur(sectionsDe(probleme_));
+}
 
 void EditeurProbleme::OuvrirDansEditeur(Alo* item, int rang, int section) {
   exercice_ = probleme_ = section_ = nullptr;
@@ -262,7 +264,8 @@ void EditeurProbleme::chargerSection() {
     sorte = SorteReponse::reponseAvecSchema;
   else if (expressionPleine(proprieteDe(s, sym::ExprProf)))
     sorte = SorteReponse::reponseSimple;
-  bool vide = !expressionPleine(proprieteDe(s, sym::ExprEleve)) && !expressionPleine(proprieteDe(s, sym::ExprProf)) &&
+  bool vide = !expressionPleine(proprieteDe(s, sym::ExprEleve)) &&
+              !expressionPleine(proprieteDe(s, sym::ExprProf)) &&
               !expressionPleine(proprieteDe(s, sym::ExprSchema));
   if (vide && sorte != SorteReponse::enArbre && sorte != SorteReponse::enUsuelle) return;
   champs_.choixSorte = static_cast<int>(sorte);
@@ -389,9 +392,7 @@ void EditeurProbleme::annulerReponse() {
 
 // ---------------------------------------------------------------- fields
 
-void EditeurProbleme::stockerExercice() {
-  actions_.elementsChanges({rang_});
-}
+void EditeurProbleme::stockerExercice() { actions_.elementsChanges({rang_}); }
 
 void EditeurProbleme::stockerSection() {
   if (probleme_ == nullptr) return;
@@ -605,7 +606,8 @@ void EditeurProbleme::reecrireTexteTransformation(Alo* expression, bool enArbre)
 
 bool EditeurProbleme::editerExpressionDuTexte(ChampTexte champ, int& debut, int& fin) {
   std::string t = texteDuChamp(champ);
-  size_t d = std::min<size_t>(std::max(debut, 0), t.size()), f = std::min<size_t>(std::max(fin, debut), t.size());
+  size_t d = std::min<size_t>(std::max(debut, 0), t.size()),
+         f = std::min<size_t>(std::max(fin, debut), t.size());
   auto [ouvre, ferme] = crochetsAutour(t, d, f);
   Alo* existante = nullptr;
   if (ouvre != std::string::npos) {
@@ -641,7 +643,8 @@ bool EditeurProbleme::editerEnArbre() {
   if (proprieteDe(section_, sym::TypeProbleme) == sym::TpbEnUsuelle) return editerEnUsuelle();
   put_prop(section_, sym::TpbEnArbre, sym::TypeProbleme);
   put_prop(section_, sym::ToutArbre, sym::TypeRepresentation);
-  Alo* resultat = editerDansFenetre(sansMarques(expressionPleine(proprieteDe(section_, sym::ExprProf))), true);
+  Alo* resultat =
+      editerDansFenetre(sansMarques(expressionPleine(proprieteDe(section_, sym::ExprProf))), true);
   if (resultat == nullptr) {
     stockerSection();
     return false;
@@ -660,7 +663,8 @@ bool EditeurProbleme::editerEnArbre() {
 bool EditeurProbleme::editerEnUsuelle() {
   if (section_ == nullptr) return false;
   put_prop(section_, sym::TpbEnUsuelle, sym::TypeProbleme);
-  Alo* resultat = editerDansFenetre(sansMarques(expressionPleine(proprieteDe(section_, sym::ExprProf))), true);
+  Alo* resultat =
+      editerDansFenetre(sansMarques(expressionPleine(proprieteDe(section_, sym::ExprProf))), true);
   if (resultat == nullptr) {
     stockerSection();
     return false;
@@ -670,8 +674,9 @@ bool EditeurProbleme::editerEnUsuelle() {
   put_prop(section_, sym::idem, sym::comparaison);
   champs_.choixSorte = static_cast<int>(SorteReponse::enUsuelle);
   appliquerSorteSans();
-  ecrireTexte(ChampTexte::texte, texteAvecLignes("TransformerEnUsuelle",
-                                                 "<<" + ToStrExpression(enArbreMarque(resultat), false) + ">>"));
+  ecrireTexte(
+      ChampTexte::texte,
+      texteAvecLignes("TransformerEnUsuelle", "<<" + ToStrExpression(enArbreMarque(resultat), false) + ">>"));
   stockerSection();
   return true;
 }
@@ -679,7 +684,8 @@ bool EditeurProbleme::editerEnUsuelle() {
 bool EditeurProbleme::insererImage(int curseur) {
   if (section_ == nullptr) return false;
   std::string dossier = actions_.dossier(), nom;
-  std::string filtre = texteDe("FiltreImages") + "|*.bmp;*.jpg;*.jpeg;*.png|" + texteDe("FiltreTousFichiers") + "|*";
+  std::string filtre =
+      texteDe("FiltreImages") + "|*.bmp;*.jpg;*.jpeg;*.png|" + texteDe("FiltreTousFichiers") + "|*";
   if (!dialogueOuvrir(texteDe("OuvrirImage"), filtre, dossier, nom, "")) return false;
   std::string message;
   if (!fichierExiste(nom))
@@ -739,7 +745,8 @@ void EditeurProbleme::reecrireImages(const std::string& ancien, const std::strin
         if (apres != avant) remplacerTete(c, chaine(apres));
       }
   }
-  if (section_ != nullptr) champs_.texte = TexteMixteVersEdition(enTexteMixte(proprieteDe(section_, sym::texte)));
+  if (section_ != nullptr)
+    champs_.texte = TexteMixteVersEdition(enTexteMixte(proprieteDe(section_, sym::texte)));
 }
 
 // ------------------------------------------------------------ navigation
@@ -798,9 +805,15 @@ void EditeurProbleme::insererApres(Alo* item, int rang, bool probleme) {
   OuvrirDansEditeur(nullptr, rang, probleme ? 1 : 0);
 }
 
-void EditeurProbleme::nouveau() { insererApres(nullptr, modeProbleme() ? rangApresItem() : rang_ + 1, modeProbleme()); }
-void EditeurProbleme::nouvelExercice() { insererApres(nullptr, modeProbleme() ? rangApresItem() : rang_ + 1, false); }
-void EditeurProbleme::nouveauProbleme() { insererApres(nullptr, modeProbleme() ? rangApresItem() : rang_ + 1, true); }
+void EditeurProbleme::nouveau() {
+  insererApres(nullptr, modeProbleme() ? rangApresItem() : rang_ + 1, modeProbleme());
+}
+void EditeurProbleme::nouvelExercice() {
+  insererApres(nullptr, modeProbleme() ? rangApresItem() : rang_ + 1, false);
+}
+void EditeurProbleme::nouveauProbleme() {
+  insererApres(nullptr, modeProbleme() ? rangApresItem() : rang_ + 1, true);
+}
 
 void EditeurProbleme::nouvelleSection() {
   if (probleme_ == nullptr) return;

@@ -27,24 +27,24 @@ enum class ChampTexte { consigneExo, consigne, texte, preInvite, postInvite };
 
 // What the window shows.
 struct ChampsEditeur {
-  std::string titre, motsCles;          // header: problem title (or nothing), keywords
-  std::string consigneExo;              // exercise statement
-  int typeExo = 0;                      // index in the type list (0 the empty item)
-  std::string titreSection, consigne;   // section title, statement of the calculation zone
+  std::string titre, motsCles;        // header: problem title (or nothing), keywords
+  std::string consigneExo;            // exercise statement
+  int typeExo = 0;                    // index in the type list (0 the empty item)
+  std::string titreSection, consigne; // section title, statement of the calculation zone
   int typeSection = 0;
-  std::string texte, preInvite, postInvite; // edit forms
+  std::string texte, preInvite, postInvite;  // edit forms
   SorteReponse sorte = SorteReponse::aucune; // aucune: the choice of the answer kind is shown
-  int choixSorte = 1;                   // the selected item of the choice
-  bool attendue = false;                // rbExprAttendue (else rbExprFournie)
+  int choixSorte = 1;                        // the selected item of the choice
+  bool attendue = false;                     // rbExprAttendue (else rbExprFournie)
   bool comparaisonVisible = false;
-  int comparaison = 1;                  // 0 idem, 1 =AC01, 2 Equiv
+  int comparaison = 1;                           // 0 idem, 1 =AC01, 2 Equiv
   bool variable = false, variableActive = false; // CBVariable
-  int representation = 2;               // ComboRepresentation
-  int etayage = 1;                      // RGTypeRepresentation: 0 free, 1 scaffolded
+  int representation = 2;                        // ComboRepresentation
+  int etayage = 1;                               // RGTypeRepresentation: 0 free, 1 scaffolded
 };
 
 struct EtatNavigation {
-  bool precedent = false, suivant = false;             // with first and last
+  bool precedent = false, suivant = false; // with first and last
   bool sectionPrecedente = false, sectionSuivante = false;
   bool enregistrer = false;
 };

@@ -26,12 +26,12 @@
 #include "apercu_feuille.h"
 #include "dialogues.h"
 #include "encodage.h"
-#include "volet_expression.h"
 #include "rendu.h"
 #include "texte_qt.h"
 #include "textes.h"
 #include "traduction_fenetres.h"
 #include "types_probleme.h"
+#include "volet_expression.h"
 
 namespace {
 
@@ -93,7 +93,8 @@ template <class T> T* TFicheEditeur::nomme(T* w, const char* nom) {
 }
 
 TFicheEditeur::TFicheEditeur(ActionsListePb& actions, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), actions_(actions), modele_(std::make_unique<EditeurProbleme>(actions)) {
+    : QMainWindow(parent, Qt::Window), actions_(actions),
+      modele_(std::make_unique<EditeurProbleme>(actions)) {
   setObjectName("TFicheEditeur");
   auto* zone = new QScrollArea(this);
   zone->setWidgetResizable(true);
@@ -167,7 +168,8 @@ QWidget* TFicheEditeur::creerEntete() {
   for (auto [nom, symbole, commande] : nav) {
     auto* b = nomme(boutonNavigation(nom, symbole, w), nom);
     auto cmd = commande;
-    connect(b, &QToolButton::clicked, this, [this, cmd] { modele_->proteger([&] { (modele_.get()->*cmd)(); }); });
+    connect(b, &QToolButton::clicked, this,
+            [this, cmd] { modele_->proteger([&] { (modele_.get()->*cmd)(); }); });
     barre->addWidget(b);
   }
   auto* enregistrer = nomme(boutonNavigation("SBtnEnregistrer", u"", w), "SBtnEnregistrer");
@@ -279,7 +281,8 @@ QWidget* TFicheEditeur::creerPageReponse() {
   choix->addWidget(gb);
   auto* ok = new QHBoxLayout;
   ok->addWidget(nomme(bouton("BtnOK", pnlTypeRep_), "BtnOK"));
-  for (const char* info : {"BtnInfo1", "BtnInfo2", "BtnInfo3"}) ok->addWidget(nomme(bouton(info, pnlTypeRep_), info));
+  for (const char* info : {"BtnInfo1", "BtnInfo2", "BtnInfo3"})
+    ok->addWidget(nomme(bouton(info, pnlTypeRep_), info));
   ok->addStretch();
   choix->addLayout(ok);
   v->addWidget(pnlTypeRep_);
@@ -332,7 +335,8 @@ QWidget* TFicheEditeur::creerPageReponse() {
   comboRepresentation_ = nomme(new QComboBox(pnlRep_), "ComboRepresentation");
   rf->addRow(nomme(new QLabel(pnlRep_), "LRepresentation"), comboRepresentation_);
   pnlSchema_ = nomme(new QLabel(pnlRep_), "LSchema");
-  rf->addRow(static_cast<QLabel*>(pnlSchema_), panneauEdite(Panneau::schema, "PnlExprSchema", "BtnEditerSchema", pnlRep_));
+  rf->addRow(static_cast<QLabel*>(pnlSchema_),
+             panneauEdite(Panneau::schema, "PnlExprSchema", "BtnEditerSchema", pnlRep_));
   formeReponse_ = rf;
   rf->addRow(nomme(new QLabel(pnlRep_), "LReponseAttendue"),
              panneauEdite(Panneau::reponse, "PnlExprReponse", "BtnEditerReponse", pnlRep_));
@@ -401,7 +405,8 @@ QWidget* TFicheEditeur::creerVisualisation() {
   for (auto [nom, commande] : boutons) {
     auto* b = nomme(bouton(nom, w), nom);
     auto cmd = commande;
-    connect(b, &QPushButton::clicked, this, [this, cmd] { modele_->proteger([&] { (modele_.get()->*cmd)(niveau()); }); });
+    connect(b, &QPushButton::clicked, this,
+            [this, cmd] { modele_->proteger([&] { (modele_.get()->*cmd)(niveau()); }); });
     h->addWidget(b);
   }
   h->addStretch();
@@ -413,7 +418,8 @@ int TFicheEditeur::niveau() const { return std::max(0, comboVisu_->currentIndex(
 // ---------------------------------------------------------------- menus
 
 void TFicheEditeur::creerMenus() {
-  auto ajouter = [this](QWidget* porteur, const char* nom, const char* raccourci, std::function<void()> quoi) {
+  auto ajouter = [this](QWidget* porteur, const char* nom, const char* raccourci,
+                        std::function<void()> quoi) {
     auto* a = new QAction(porteur);
     a->setObjectName(nom);
     if (*raccourci) a->setShortcut(QKeySequence(QString::fromLatin1(raccourci)));
@@ -427,13 +433,15 @@ void TFicheEditeur::creerMenus() {
   auto* fichier = menuBar()->addMenu(QString());
   fichier->setObjectName("MenuFichierEditeur");
   actions_par_nom_["MenuFichierEditeur"] = fichier->menuAction();
-  fichier->addAction(ajouter(this, "MenuEnregistrer", "Ctrl+S", [this] { actions_.executer(CommandeListePb::Enregistrer); }));
-  fichier->addAction(
-      ajouter(this, "MenuEnregistrerSous", "", [this] { actions_.executer(CommandeListePb::EnregistrerSous); }));
+  fichier->addAction(ajouter(this, "MenuEnregistrer", "Ctrl+S",
+                             [this] { actions_.executer(CommandeListePb::Enregistrer); }));
+  fichier->addAction(ajouter(this, "MenuEnregistrerSous", "",
+                             [this] { actions_.executer(CommandeListePb::EnregistrerSous); }));
   auto* items = menuBar()->addMenu(QString());
   items->setObjectName("MenuExercicesEditeur");
   actions_par_nom_["MenuExercicesEditeur"] = items->menuAction();
-  items->addAction(ajouter(this, "MenuVerifierTout", "", [this] { actions_.executer(CommandeListePb::VerifierTout); }));
+  items->addAction(
+      ajouter(this, "MenuVerifierTout", "", [this] { actions_.executer(CommandeListePb::VerifierTout); }));
   items->addAction(ajouter(this, "MenuVisualiserTout", "", [this] { modele_->visualiserTout(niveau()); }));
   items->addSeparator();
   items->addAction(ajouter(this, "MenuExercice", "", [this] { modele_->nouvelExercice(); }));
@@ -451,24 +459,23 @@ void TFicheEditeur::creerMenus() {
 
   popup_ = new QMenu(this);
   popup_->setObjectName("MenuppExpAlgebrique");
-  auto texte = [this](std::function<bool(ChampTexte, int&, int&)> f) { return [this, f] { commandeTexte(f); }; };
-  popup_->addAction(ajouter(popup_, "MenuppEditerExprEnArbre", "", texte([this](ChampTexte, int&, int&) {
-                              return modele_->editerEnArbre();
-                            })));
-  popup_->addAction(ajouter(popup_, "MenuppEditerExprEnUsuelle", "", texte([this](ChampTexte, int&, int&) {
-                              return modele_->editerEnUsuelle();
-                            })));
+  auto texte = [this](std::function<bool(ChampTexte, int&, int&)> f) {
+    return [this, f] { commandeTexte(f); };
+  };
+  popup_->addAction(ajouter(popup_, "MenuppEditerExprEnArbre", "",
+                            texte([this](ChampTexte, int&, int&) { return modele_->editerEnArbre(); })));
+  popup_->addAction(ajouter(popup_, "MenuppEditerExprEnUsuelle", "",
+                            texte([this](ChampTexte, int&, int&) { return modele_->editerEnUsuelle(); })));
   popup_->addAction(ajouter(popup_, "MenuppEditerExpr", "", texte([this](ChampTexte c, int& d, int& f) {
                               return modele_->editerExpressionDuTexte(c, d, f);
                             })));
-  popup_->addAction(ajouter(popup_, "MenuppInsererUneImage", "", texte([this](ChampTexte, int& d, int&) {
-                              return modele_->insererImage(d);
-                            })));
-  popup_->addAction(ajouter(popup_, "MenuppSupprimerImage", "", texte([this](ChampTexte, int& d, int&) {
-                              return modele_->supprimerImage(d);
-                            })));
+  popup_->addAction(ajouter(popup_, "MenuppInsererUneImage", "",
+                            texte([this](ChampTexte, int& d, int&) { return modele_->insererImage(d); })));
+  popup_->addAction(ajouter(popup_, "MenuppSupprimerImage", "",
+                            texte([this](ChampTexte, int& d, int&) { return modele_->supprimerImage(d); })));
   popup_->addSeparator();
-  auto surLaBoite = [this, ajouter](const char* nom, const char* touche, std::function<void(QLineEdit*)> ligne,
+  auto surLaBoite = [this, ajouter](const char* nom, const char* touche,
+                                    std::function<void(QLineEdit*)> ligne,
                                     std::function<void(QPlainTextEdit*)> memo) {
     QAction* a = ajouter(popup_, nom, touche, [this, ligne, memo] {
       QWidget* boite = nullptr;
@@ -480,11 +487,15 @@ void TFicheEditeur::creerMenus() {
     a->setShortcutContext(Qt::WidgetShortcut);
     popup_->addAction(a);
   };
-  surLaBoite("MenuppCouper", "Ctrl+X", [](QLineEdit* l) { l->cut(); }, [](QPlainTextEdit* m) { m->cut(); });
-  surLaBoite("MenuppCopier", "Ctrl+C", [](QLineEdit* l) { l->copy(); }, [](QPlainTextEdit* m) { m->copy(); });
-  surLaBoite("MenuppColler", "Ctrl+V", [](QLineEdit* l) { l->paste(); }, [](QPlainTextEdit* m) { m->paste(); });
-  surLaBoite("MenuSelectionnerTout", "Ctrl+A", [](QLineEdit* l) { l->selectAll(); },
-             [](QPlainTextEdit* m) { m->selectAll(); });
+  surLaBoite(
+      "MenuppCouper", "Ctrl+X", [](QLineEdit* l) { l->cut(); }, [](QPlainTextEdit* m) { m->cut(); });
+  surLaBoite(
+      "MenuppCopier", "Ctrl+C", [](QLineEdit* l) { l->copy(); }, [](QPlainTextEdit* m) { m->copy(); });
+  surLaBoite(
+      "MenuppColler", "Ctrl+V", [](QLineEdit* l) { l->paste(); }, [](QPlainTextEdit* m) { m->paste(); });
+  surLaBoite(
+      "MenuSelectionnerTout", "Ctrl+A", [](QLineEdit* l) { l->selectAll(); },
+      [](QPlainTextEdit* m) { m->selectAll(); });
 
   auto* memoire = new QAction(this);
   memoire->setShortcut(QKeySequence(u"Ctrl+Shift+Y"_qs));
@@ -557,7 +568,8 @@ void TFicheEditeur::brancherTextes() {
   ligne(ePostInvite_, [this](const std::string& t) { modele_->changerTexte(ChampTexte::postInvite, t); });
   connect(memoTexte_, &QPlainTextEdit::textChanged, this, [this] {
     if (affichage_) return;
-    modele_->proteger([&] { modele_->changerTexte(ChampTexte::texte, depuisBoite(memoTexte_->toPlainText())); });
+    modele_->proteger(
+        [&] { modele_->changerTexte(ChampTexte::texte, depuisBoite(memoTexte_->toPlainText())); });
     rafraichir();
   });
   auto liste = [this](QComboBox* c, std::function<void(int)> f) {
@@ -601,12 +613,10 @@ void TFicheEditeur::brancherTextes() {
     std::string k = cle;
     clic(nom, [k] { messageSeul(texteDe(k)); });
   }
-  const std::pair<Panneau, const char*> edition[] = {{Panneau::expression, "BtnEditer"},
-                                                     {Panneau::calcul, "BtnEditerZoneCalcul"},
-                                                     {Panneau::reponse, "BtnEditerReponse"},
-                                                     {Panneau::schema, "BtnEditerSchema"},
-                                                     {Panneau::enArbre, "BtnEditerEnArbre"},
-                                                     {Panneau::enUsuelle, "BtnEditerEnUsuelle"}};
+  const std::pair<Panneau, const char*> edition[] = {
+      {Panneau::expression, "BtnEditer"},     {Panneau::calcul, "BtnEditerZoneCalcul"},
+      {Panneau::reponse, "BtnEditerReponse"}, {Panneau::schema, "BtnEditerSchema"},
+      {Panneau::enArbre, "BtnEditerEnArbre"}, {Panneau::enUsuelle, "BtnEditerEnUsuelle"}};
   for (auto [p, nom] : edition) {
     Panneau pane = p;
     auto editer = [this, pane] { modele_->editerPanneau(pane); };
@@ -637,7 +647,8 @@ void TFicheEditeur::preparer() {
   traduireFenetre(this);
   setWindowTitle(versQString(texteDe("K_TitreEditeurProbleme")));
   for (auto& [nom, a] : actions_par_nom_)
-    if (!nom.empty() && nom != "MenuFichierEditeur" && nom != "MenuExercicesEditeur" && nom != "MenuAideEditeur")
+    if (!nom.empty() && nom != "MenuFichierEditeur" && nom != "MenuExercicesEditeur" &&
+        nom != "MenuAideEditeur")
       a->setText(versQString(legendeMenu(nom, false)));
   actions_par_nom_["MenuFichierEditeur"]->setText(versQString(texteMenu("MenuFichier")));
   actions_par_nom_["MenuExercicesEditeur"]->setText(versQString(texteMenu("MenuExercices")));
@@ -651,7 +662,8 @@ void TFicheEditeur::preparer() {
     composant(nom)->setMinimumWidth(colonne);
   findChild<QLabel*>(u"LSectionBanniere"_qs)->setText(versQString(texteDe("Section")));
   for (QButtonGroup* g : {rgTypeDeReponse_, rgTypeRepresentation_, rgComparaison_})
-    for (QAbstractButton* b : g->buttons()) b->setText(versQString(texteDe(b->property("cle").toString().toStdString())));
+    for (QAbstractButton* b : g->buttons())
+      b->setText(versQString(texteDe(b->property("cle").toString().toStdString())));
   gbComparaison_->setTitle(versQString(texteDe("rgComparaisons")));
   std::string editer = texteBouton("BtnEditer");
   for (const char* nom : {"BtnEditerZoneCalcul", "BtnEditerReponse", "BtnEditerSchema", "BtnEditerEnArbre",
@@ -659,17 +671,25 @@ void TFicheEditeur::preparer() {
     static_cast<QPushButton*>(composant(nom))->setText(versQString(editer));
   for (const char* nom : {"BtnInfo1", "BtnInfo2", "BtnInfo3"})
     static_cast<QPushButton*>(composant(nom))->setText(versQString(texteDe("qInfo")));
-  const std::pair<const char*, const char*> bulles[] = {
-      {"SBtnPremier", "BoutonPremier"},         {"SBtnPrecedent", "Precedent"},
-      {"SBtnSuivant", "BoutonSuivant"},         {"SBtnDernier", "Dernier"},
-      {"SBtnSectionPremiere", "BoutonPremier"}, {"SBtnSectionPrecedente", "Precedent"},
-      {"SBtnSectionSuivante", "BoutonSuivant"}, {"SBtnSectionDerniere", "Dernier"},
-      {"SBtnEnregistrer", "Enregistrer"},       {"ENumeroSection", "SectionEnCours"},
-      {"PnlTypeRep", "TypeDeReponseHint"},      {"BtnAnnulerReponse", "BtnAnnulerReponseHint"},
-      {"BtnEditerSchema", "BtnEditionSchemaHint"}, {"BtnEditerReponse", "BtnEditionReponseHint"},
-      {"RGComparaison", "rgcomparaisons"},      {"BtnTout", "AfficheTout"},
-      {"BtnVoirPb", "AfficheProbleme"},         {"BtnSection", "AfficheSection"},
-      {"BtnExercice", "AfficheExercice"}};
+  const std::pair<const char*, const char*> bulles[] = {{"SBtnPremier", "BoutonPremier"},
+                                                        {"SBtnPrecedent", "Precedent"},
+                                                        {"SBtnSuivant", "BoutonSuivant"},
+                                                        {"SBtnDernier", "Dernier"},
+                                                        {"SBtnSectionPremiere", "BoutonPremier"},
+                                                        {"SBtnSectionPrecedente", "Precedent"},
+                                                        {"SBtnSectionSuivante", "BoutonSuivant"},
+                                                        {"SBtnSectionDerniere", "Dernier"},
+                                                        {"SBtnEnregistrer", "Enregistrer"},
+                                                        {"ENumeroSection", "SectionEnCours"},
+                                                        {"PnlTypeRep", "TypeDeReponseHint"},
+                                                        {"BtnAnnulerReponse", "BtnAnnulerReponseHint"},
+                                                        {"BtnEditerSchema", "BtnEditionSchemaHint"},
+                                                        {"BtnEditerReponse", "BtnEditionReponseHint"},
+                                                        {"RGComparaison", "rgcomparaisons"},
+                                                        {"BtnTout", "AfficheTout"},
+                                                        {"BtnVoirPb", "AfficheProbleme"},
+                                                        {"BtnSection", "AfficheSection"},
+                                                        {"BtnExercice", "AfficheExercice"}};
   for (auto [nom, cle] : bulles)
     if (QWidget* w = composant(nom)) w->setToolTip(versQString(texteDe(cle)));
 
@@ -738,7 +758,8 @@ void TFicheEditeur::rafraichir() {
   if (QAbstractButton* b = rgTypeRepresentation_->button(c.etayage)) b->setChecked(true);
   rgExpr_->button(c.attendue ? 1 : 0)->setChecked(true);
   pnlComparaison_->setVisible(c.comparaisonVisible);
-  gbComparaison_->setTitle(versQString(texteDe(s == SorteReponse::zoneDeCalculs ? "ComparaisonCalculs" : "rgComparaisons")));
+  gbComparaison_->setTitle(
+      versQString(texteDe(s == SorteReponse::zoneDeCalculs ? "ComparaisonCalculs" : "rgComparaisons")));
   if (QAbstractButton* b = rgComparaison_->button(c.comparaison)) b->setChecked(true);
   cbVariable_->setChecked(c.variable);
   cbVariable_->setEnabled(c.variableActive);
@@ -748,8 +769,10 @@ void TFicheEditeur::rafraichir() {
   EtatNavigation n = m.navigation();
   for (const char* nom : {"SBtnPremier", "SBtnPrecedent"}) composant(nom)->setEnabled(n.precedent);
   for (const char* nom : {"SBtnSuivant", "SBtnDernier"}) composant(nom)->setEnabled(n.suivant);
-  for (const char* nom : {"SBtnSectionPremiere", "SBtnSectionPrecedente"}) composant(nom)->setEnabled(n.sectionPrecedente);
-  for (const char* nom : {"SBtnSectionSuivante", "SBtnSectionDerniere"}) composant(nom)->setEnabled(n.sectionSuivante);
+  for (const char* nom : {"SBtnSectionPremiere", "SBtnSectionPrecedente"})
+    composant(nom)->setEnabled(n.sectionPrecedente);
+  for (const char* nom : {"SBtnSectionSuivante", "SBtnSectionDerniere"})
+    composant(nom)->setEnabled(n.sectionSuivante);
   composant("SBtnEnregistrer")->setEnabled(n.enregistrer);
   composant("BtnOK")->setEnabled(c.choixSorte >= 0);
   affichage_ = false;

@@ -62,7 +62,10 @@ TFicheListePb::TFicheListePb(QWidget* parent)
   editeur_ = new TFicheEditeur(*actions_, this);
 }
 
-TFicheListePb::~TFicheListePb() = default;
+TFicheListePb::~TFicheListePb() {
+  // the editor works on the actions: it goes before them, not with the children
+  delete editeur_;
+}
 
 QAction* TFicheListePb::action(const std::string& composant) const {
   auto i = actionsParNom_.find(composant);

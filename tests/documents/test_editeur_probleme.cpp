@@ -14,8 +14,8 @@
 #include "outils_documents.h"
 #include "parseur.h"
 #include "symboles_predefinis.h"
-#include "textes.h"
 #include "texte_mixte.h"
+#include "textes.h"
 
 namespace {
 
@@ -48,7 +48,9 @@ struct Editeur : AvecDossierTemporaire {
     ASSERT_TRUE(a.ouvrirFichier(ecrire(exemple, contenuDe(exercices + exemple))));
   }
   const LigneGrille& ligne(int r) const { return a.liste().lignes()[r]; }
-  std::string dernierMessage() const { return dialogues.demandes.empty() ? "" : dialogues.demandes.back().texte; }
+  std::string dernierMessage() const {
+    return dialogues.demandes.empty() ? "" : dialogues.demandes.back().texte;
+  }
 };
 
 TEST_F(Editeur, chaqueChampDeLExerciceVaDansLObjetEtLaLigne) {
@@ -233,7 +235,7 @@ TEST_F(Editeur, uneExpressionAMoitieTapeeDansLeTexteEstGardeeTelleQuelle) {
   a.executer(CommandeListePb::NouveauProbleme);
   // an operand left out is the placeholder; a "<<" not closed stays text
   const std::pair<const char*, const char*> cas[] = {{"Calculer <<x+>> vite", "Calculer <<x+?>> vite"},
-                                                      {"Calculer <<(x+1", "Calculer <<(x+1"}};
+                                                     {"Calculer <<(x+1", "Calculer <<(x+1"}};
   for (auto [tape, garde] : cas) {
     ed.changerTexte(ChampTexte::texte, tape);
     EXPECT_EQ(TexteMixteVersEdition(proprieteDe(ed.section(), sym::texte)), garde);
@@ -289,7 +291,9 @@ TEST_F(Editeur, uneImageSeVerifieAvantDEntrerDansLeTexte) {
   a.executer(CommandeListePb::NouveauProbleme);
   ed.changerTexte(ChampTexte::texte, "Voici le plan.");
   std::string image = ecrire("le plan.png", "pas une image");
-  ed.crochets.verifierImage = [](const std::string& chemin) { return "impossible de charger l'image " + chemin; };
+  ed.crochets.verifierImage = [](const std::string& chemin) {
+    return "impossible de charger l'image " + chemin;
+  };
   // a file that is missing, then one that is no picture: said, the text stays
   fichiers.reponses = {chemin("absente.png"), image};
   EXPECT_FALSE(ed.insererImage(8));

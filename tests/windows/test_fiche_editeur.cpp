@@ -25,17 +25,17 @@
 #include "fiche_dialogues.h"
 #include "fiche_editeur.h"
 #include "fiche_liste_pb.h"
+#include "fiche_tumo.h"
 #include "grille_liste_pb.h"
 #include "imprimeur.h"
 #include "objet.h"
-#include "fiche_tumo.h"
 #include "outils_fenetres.h"
 #include "outils_tumo.h"
-#include "volet_expression.h"
 #include "parseur.h"
 #include "symboles_predefinis.h"
 #include "texte_qt.h"
 #include "valeurs.h"
+#include "volet_expression.h"
 
 namespace {
 
@@ -273,9 +273,10 @@ TEST_F(FenetreEditeur, lExpressionSeTapeDansLaFenetreDExpressionOuverteEnModal) 
 TEST_F(FenetreEditeur, lesImagesQuiNePeuventPasSeMontrerSontDitesEtRienNEstInsere) {
   FichiersDuTest fichiers;
   // the header of a PNG picture of 20000 x 20000 pixels: read, never decoded
-  const char enorme[] = "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x4e\x20\x00\x00\x4e"
-                        "\x20\x08\x02\x00\x00\x00\x6c\x12\xd1\x6e\x00\x00\x00\x0b\x49\x44\x41\x54\x78\x9c\x63\x60"
-                        "\x80\x00\x00\x00\x08\x00\x01\xb7\x58\x73\x95\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82";
+  const char enorme[] =
+      "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x4e\x20\x00\x00\x4e"
+      "\x20\x08\x02\x00\x00\x00\x6c\x12\xd1\x6e\x00\x00\x00\x0b\x49\x44\x41\x54\x78\x9c\x63\x60"
+      "\x80\x00\x00\x00\x08\x00\x01\xb7\x58\x73\x95\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82";
   std::ofstream(dossier / "enorme.png", std::ios::binary).write(enorme, sizeof enorme - 1);
   std::ofstream(dossier / "texte.png") << "pas une image";
   liste.commande(CommandeListePb::NouveauProbleme);
