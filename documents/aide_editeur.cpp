@@ -13,9 +13,11 @@ std::string pageRessources(const std::string& debut) {
   return cheminsInstallation.dossierRessources + "/" + debut + texteDe("CodeLangue") + ".htm";
 }
 
+// A missing page is named, and the teacher told that the help is installed
+// with its own window.
 bool existeSinonDire(const std::string& chemin) {
   if (fichierExiste(chemin)) return true;
-  messageAttention(texteDe("fichier_existe_pas") + " : " + chemin);
+  messageAttention(texteDe("fichier_existe_pas") + " : " + chemin + "\r" + texteDe("AideAVenir"));
   return false;
 }
 

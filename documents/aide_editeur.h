@@ -26,7 +26,7 @@ std::string cheminAide();
 std::string cheminManuel();
 
 // The help page opened; a missing page shows `fichier_existe_pas` + " : " +
-// its path and nothing is opened.
+// its path, then the text `AideAVenir`, and nothing is opened.
 void ouvrirAide();
 // The word asked (`RechercheAide`, prompt `partieMot`), then the search
 // pages built and the two-frame page opened. The manual must exist (else

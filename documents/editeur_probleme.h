@@ -15,6 +15,7 @@
 
 #include "actions_liste_pb.h"
 #include "alo.h"
+#include "references_images.h"
 
 // The six expression panes.
 enum class Panneau { expression, calcul, reponse, schema, enArbre, enUsuelle };
@@ -182,15 +183,3 @@ private:
   int numero_ = 0;
   ChampsEditeur champs_;
 };
-
-// The image references of the texts: " vlt:img " + path + " ", the path
-// relative to `dossier` (climbing with "..\"), "\" separators and every
-// blank written "%20".
-std::string referenceImage(const std::string& chemin, const std::string& dossier);
-// The file a stored reference names: blanks back, "\" as "/", joined to
-// `dossier` unless absolute ("c:\…" stays as it is and is simply not found
-// on this machine).
-std::string fichierDeReference(const std::string& reference, const std::string& dossier);
-// Every "vlt:img " reference of a text moved from folder `ancien` to
-// `nouveau`.
-std::string referencesDeplacees(std::string texte, const std::string& ancien, const std::string& nouveau);

@@ -61,7 +61,12 @@ private:
   void commandeTexte(const std::function<bool(ChampTexte, int&, int&)>& action);
   ChampTexte champDuFocus(QWidget** boite) const;
   int niveau() const;
-  template <class T> T* nomme(T* w, const char* nom);
+  // The component takes its name and is listed under it.
+  template <class T> T* nomme(T* w, const char* nom) {
+    w->setObjectName(nom);
+    composants_[nom] = w;
+    return w;
+  }
 
   ActionsListePb& actions_;
   std::unique_ptr<EditeurProbleme> modele_;

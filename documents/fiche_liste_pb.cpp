@@ -223,7 +223,8 @@ void TFicheListePb::montrerEtat() {
   // the grid takes the colour of the scroll bars while the editor is shown
   bool editeur = actions_->crochets.editeurMontre && actions_->crochets.editeurMontre();
   QPalette couleurs = grille_->palette();
-  couleurs.setColor(QPalette::Base, QApplication::palette().color(editeur ? QPalette::Button : QPalette::Base));
+  couleurs.setColor(QPalette::Base,
+                    QApplication::palette().color(editeur ? QPalette::Button : QPalette::Base));
   grille_->setPalette(couleurs);
   if (editeur_ != nullptr) editeur_->etatFeuilleChange();
   EtatMenus e = actions_->etatMenus();

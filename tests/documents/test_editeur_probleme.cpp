@@ -315,9 +315,11 @@ TEST_F(Editeur, uneImageSeVerifieAvantDEntrerDansLeTexte) {
 
 TEST_F(Editeur, lAideManquanteLeDit) {
   a.executer(CommandeListePb::Aide);
-  EXPECT_EQ(dernierMessage(), texteDe("fichier_existe_pas") + " : " + cheminAide());
+  EXPECT_EQ(dernierMessage(),
+            texteDe("fichier_existe_pas") + " : " + cheminAide() + "\r" + texteDe("AideAVenir"));
   a.executer(CommandeListePb::Rechercher);
-  EXPECT_EQ(dernierMessage(), texteDe("fichier_existe_pas") + " : " + cheminManuel());
+  EXPECT_EQ(dernierMessage(),
+            texteDe("fichier_existe_pas") + " : " + cheminManuel() + "\r" + texteDe("AideAVenir"));
 }
 
 TEST_F(Editeur, enregistrerPuisRouvrirRendLaMemeFeuille) {
