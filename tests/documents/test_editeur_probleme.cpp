@@ -283,8 +283,11 @@ TEST(CheminsImages, relatifsAuDossierDeLaFeuilleEtRelus) {
     EXPECT_EQ(referenceImage(c.fichier, c.dossier), c.reference);
     EXPECT_EQ(fichierDeReference(c.reference, c.dossier), c.fichier);
   }
-  // a path from another machine stays as it is: it is not found here
+  // a path from another machine stays as it is: it is not found here, and a
+  // sheet saved elsewhere keeps it while its relative references follow
   EXPECT_EQ(fichierDeReference("c:\\Images\\plan.jpg", "/home/p/exo"), "c:/Images/plan.jpg");
+  EXPECT_EQ(referencesDeplacees("a vlt:img c:\\x.jpg b vlt:img ..\\I\\p.jpg ", "/h/p/exo", "/h/p"),
+            "a vlt:img c:\\x.jpg b vlt:img I\\p.jpg ");
 }
 
 TEST_F(Editeur, uneImageSeVerifieAvantDEntrerDansLeTexte) {
