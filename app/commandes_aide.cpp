@@ -19,7 +19,7 @@ int commandeHelpSearch(const Arguments& arguments) {
     ecrireErreur(texteDe("repertoire_existe_pas") + " " + dossier);
     return sortieEchec;
   }
-  ResultatRecherche resultat = rechercherDansAide(arguments[0], cheminManuelEditeur(), dossier, "Editeur");
+  ResultatRecherche resultat = rechercherDansAide(arguments[0], cheminManuel(), dossier, "Editeur");
   if (!resultat.reussi) return sortieEchec;
   ecrireSortie(resultat.deuxCadres + "\n");
   ecrireSortie(std::to_string(resultat.occurrences) + "\n");

@@ -13,8 +13,10 @@
 #include "dialogues_fichiers.h"
 #include "encodage.h"
 #include "erreurs.h"
+#include "editeur_probleme.h"
 #include "fiche_calculette.h"
 #include "fiche_dialogues.h"
+#include "fiche_editeur.h"
 #include "fiche_fichiers.h"
 #include "fiche_liste_pb.h"
 #include "fiche_parametres.h"
@@ -82,6 +84,8 @@ Editeur::Editeur() {
   tumo_ = new TFicheTumo(listePb_);
   tumo_->setWindowFlag(Qt::Window);
   listePb_->actions().crochets.expression = [this] { tumo_->OuvrirSurEtapeVide(); };
+  // the problem editor edits its expressions in the expression window, modally
+  listePb_->editeur()->modele().crochets.editerEtape = [this](Alo* etape) { return tumo_->EditerModal(etape); };
 }
 
 Editeur::~Editeur() {
@@ -106,8 +110,8 @@ bool Editeur::demarrer(const std::string& dossierAppli, const std::string& dossi
 }
 
 const char* nomsFenetres() {
-  return "TFicheListePb, TFicheDialogues, TFicheParametresVELTRUM, TFicheTumo, TFicheCalculette, or a menu "
-         "of the main window "
+  return "TFicheListePb, TFicheDialogues, TFicheParametresVELTRUM, TFicheTumo, TFicheCalculette, TFicheEditeur\n"
+         "  (with --item N), or a menu of the main window "
          "(MenuFichier, "
          "MenuEdition, MenuExercices, MenuAide, pmListePb)";
 }
@@ -116,14 +120,21 @@ QWidget* Editeur::fenetre(const std::string& nom) {
   if (nom.empty() || nom == "TFicheListePb") return listePb_;
   if (nom == "TFicheDialogues") return dialogues_;
   if (nom == "TFicheParametresVELTRUM") return parametres_;
+  if (nom == "TFicheEditeur") return listePb_->editeur();
   if (nom == "TFicheTumo") return tumo_;
   if (nom == "TFicheCalculette") return tumo_->calculette();
   // a menu of the main window by its component name, for looking at its captions
   return listePb_->findChild<QMenu*>(QString::fromStdString(nom));
 }
 
-void Editeur::capturerQuandInactif(const std::string& fichier, const std::string& nomFenetre) {
-  QTimer::singleShot(0, qApp, [this, fichier, nomFenetre] {
+void Editeur::capturerQuandInactif(const std::string& fichier, const std::string& nomFenetre,
+                                   const std::string& item) {
+  QTimer::singleShot(0, qApp, [this, fichier, nomFenetre, item] {
+    if (!item.empty() && !listePb_->ouvrirItem(item)) {
+      std::fprintf(stderr, "veltrum-editor: the sheet has no item %s\n", item.c_str());
+      QCoreApplication::exit(2);
+      return;
+    }
     QWidget* w = fenetre(nomFenetre);
     if (w == nullptr) {
       std::fprintf(stderr, "veltrum-editor: unknown window %s (windows: %s)\n", nomFenetre.c_str(),

@@ -50,8 +50,11 @@ public:
   // when the file cannot be written, 2 for an unknown window). The message
   // dialog is drawn with the question asked before closing a modified sheet;
   // the expression window and the virtual keyboard after their first timer
-  // tick, so that the keyboard has been placed.
-  void capturerQuandInactif(const std::string& fichier, const std::string& nomFenetre);
+  // tick, so that the keyboard has been placed. With `item` (a number of the
+  // grid, "2" or "2.1") the problem editor is first opened on that item
+  // (exit 2 when there is none).
+  void capturerQuandInactif(const std::string& fichier, const std::string& nomFenetre,
+                            const std::string& item = {});
 
 private:
   TFicheListePb* listePb_;

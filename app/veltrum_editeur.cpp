@@ -1,7 +1,7 @@
 // The editor program: its windows on the open sheet.
 //
 //   veltrum-editor [--home DIR] [--expression TEXT [--tree] [--selection POS]]
-//                  [--screenshot OUT.png [--window NAME]] [SHEET.exo]
+//                  [--screenshot OUT.png [--window NAME] [--item N]] [SHEET.exo]
 #include <QTimer>
 
 #include <cstdio>
@@ -25,7 +25,7 @@
 namespace {
 
 struct Options {
-  std::string home, capture, fenetre, feuille, expression, selection;
+  std::string home, capture, fenetre, feuille, expression, selection, item;
   bool avecExpression = false, arbre = false;
 };
 
@@ -33,14 +33,15 @@ void usage(FILE* f) {
   std::fprintf(
       f,
       "usage: veltrum-editor [--home DIR] [--expression TEXT [--tree] [--selection POS]]\n"
-      "                      [--screenshot OUT.png [--window NAME]] [SHEET.exo]\n"
+      "                      [--screenshot OUT.png [--window NAME] [--item N]] [SHEET.exo]\n"
       "\n"
       "  --home DIR          the installation folder (default: VELTRUM_HOME, else beside the program)\n"
       "  --expression TEXT   opens the expression window on TEXT (linear text, \"|\" the cursor)\n"
       "  --tree              ... as a free tree\n"
       "  --selection POS     ... with the sub-expression at POS selected, such as \"(1)\"\n"
       "  --screenshot FILE   start, wait until the windows are idle, draw one into a PNG file, exit\n"
-      "  --window NAME       the window drawn: %s (default the first)\n",
+      "  --window NAME       the window drawn: %s (default the first)\n"
+      "  --item N            first open the problem editor on the item numbered N in the grid (2, 2.1)\n",
       nomsFenetres());
 }
 
@@ -68,6 +69,8 @@ int lireOptions(int argc, char** argv, Options& o) {
       lu = valeur(o.capture);
     else if (a == "--window")
       lu = valeur(o.fenetre);
+    else if (a == "--item")
+      lu = valeur(o.item);
     else if (a == "--expression")
       lu = o.avecExpression = valeur(o.expression);
     else if (a == "--selection")
@@ -83,6 +86,10 @@ int lireOptions(int argc, char** argv, Options& o) {
       usage(stderr);
       return 2;
     }
+  }
+  if (!o.item.empty() && o.capture.empty()) {
+    std::fprintf(stderr, "veltrum-editor: --item goes with --screenshot\n");
+    return 2;
   }
   if (!o.fenetre.empty() && o.capture.empty()) {
     std::fprintf(stderr, "veltrum-editor: --window goes with --screenshot\n");
@@ -132,7 +139,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  if (!o.capture.empty()) editeur.capturerQuandInactif(o.capture, o.fenetre);
+  if (!o.capture.empty()) editeur.capturerQuandInactif(o.capture, o.fenetre, o.item);
   int r = application.exec();
   return etatErreurs.etatProgramme != nullptr ? 1 : r;
 }

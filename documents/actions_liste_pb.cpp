@@ -3,6 +3,7 @@
 #include <new>
 
 #include "affichage_rapports.h"
+#include "aide_editeur.h"
 #include "apercu_feuille.h"
 #include "chemins.h"
 #include "dialogues.h"
@@ -136,13 +137,11 @@ bool ActionsListePb::executer(CommandeListePb commande, const std::vector<int>& 
     case C::Copier: copier(rangs); break;
     case C::Coller: coller(); break;
     case C::Supprimer: supprimer(rangs); break;
-    case C::Modifier:
-      if (liste_.elementDe(rangs.front()) != nullptr) editeurPasDisponible();
-      break;
-    case C::NouvelExercice:
-    case C::NouveauProbleme: editeurPasDisponible(); break;
-    case C::Aide:
-    case C::Rechercher: aidePasDisponible(); break;
+    case C::Modifier: modifier(rangs.front()); break;
+    case C::NouvelExercice: nouvelItem(false); break;
+    case C::NouveauProbleme: nouvelItem(true); break;
+    case C::Aide: ouvrirAide(); break;
+    case C::Rechercher: chercherDansLAide(); break;
     case C::VerifierTout:
       liste_.ReconstruireListe();
       VerifierElements(itemsDe(liste_.feuille()));
@@ -164,7 +163,44 @@ bool ActionsListePb::executer(CommandeListePb commande, const std::vector<int>& 
 
 void ActionsListePb::editeurPasDisponible() { messageAttention(texteDe("EditeurPasDisponible")); }
 
-void ActionsListePb::aidePasDisponible() { messageAttention(texteDe("AidePasDisponible")); }
+void ActionsListePb::modifier(int rang) {
+  Alo* e = liste_.elementDe(rang);
+  if (e == nullptr) return;
+  if (!crochets.ouvrirEditeur) return editeurPasDisponible();
+  if (estExercice(e)) return crochets.ouvrirEditeur(e, rang, 0);
+  if (estProbleme(e)) {
+    liste_.choisirLigne(std::min(rang + 1, liste_.nombreLignes() - 1));
+    return crochets.ouvrirEditeur(e, rang, 1);
+  }
+  Alo* probleme = nullptr;
+  int rangProbleme = liste_.ProblemeDeLaLigne(rang, &probleme);
+  if (rangProbleme >= 0) crochets.ouvrirEditeur(probleme, rangProbleme, rang - rangProbleme);
+}
+
+void ActionsListePb::nouvelItem(bool probleme) {
+  if (!crochets.ouvrirEditeur) return editeurPasDisponible();
+  fermerEditeur();
+  crochets.ouvrirEditeur(nullptr, liste_.RangInsertion(), probleme ? 1 : 0);
+}
+
+void ActionsListePb::fermerEditeur() {
+  if (crochets.fermerEditeur) crochets.fermerEditeur();
+}
+
+void ActionsListePb::elementsChanges(const std::vector<int>& rangs) {
+  for (int r : rangs)
+    if (r >= 0 && r < liste_.nombreLignes()) liste_.RemplirRang(r);
+  modifiee_ = true;
+  if (crochets.lignes) crochets.lignes();
+  if (crochets.etat) crochets.etat();
+}
+
+void ActionsListePb::elementInsere(Alo* element, int rang) {
+  liste_.InsererLigne(element, rang);
+  modifiee_ = true;
+  if (crochets.lignes) crochets.lignes();
+  if (crochets.etat) crochets.etat();
+}
 
 bool ActionsListePb::demanderEnregistrement() {
   if (jamaisEnregistree(nom_) && liste_.elementDe(0) == nullptr) return true;
@@ -185,6 +221,7 @@ bool ActionsListePb::peutFermer() {
 
 void ActionsListePb::nouvelleListe() {
   if (!demanderEnregistrement()) return;
+  fermerEditeur();
   liste_.montrerFeuille(nouvelleFeuille());
   nouveauNom();
   liste_.changerMode(liste_.panneau.mode);
@@ -195,6 +232,7 @@ void ActionsListePb::nouvelleListe() {
 
 void ActionsListePb::ouvrirListe() {
   if (!demanderEnregistrement()) return;
+  fermerEditeur();
   std::string dossier = dossier_, nom;
   if (!dialogueOuvrir(texteDe("Ouvrir"), filtreFeuilles(), dossier, nom, "exo")) return;
   dossier_ = dossier;
@@ -208,6 +246,7 @@ bool ActionsListePb::ouvrirFichier(const std::string& chemin) {
     messageAttention(f.message);
     return false;
   }
+  fermerEditeur();
   liste_.montrerFeuille(f.feuille);
   dossier_ = dossierDe(chemin);
   nom_ = nomDeFichier(chemin);
@@ -254,6 +293,7 @@ bool ActionsListePb::enregistrerSous() {
   std::string ancienNom = nom_, ancienDossier = dossier_;
   nom_ = nomDeFichier(nom);
   dossier_ = dossier;
+  if (crochets.dossierChange && ancienDossier != dossier_) crochets.dossierChange(ancienDossier, dossier_);
   bool reussi = sauver(false);
   if (!reussi) {
     // the sheet still belongs where it was: its caption must not name a file never written
@@ -305,6 +345,8 @@ void ActionsListePb::supprimer(const std::vector<int>& selection) {
   for (int r : selection) unItem = unItem || liste_.elementDe(r) != nullptr;
   if (!unItem) return;
   if (questionOuiNonAnnuler(texteDe("K_SupprPb"), "esc") != ResultatDialogue::Oui) return;
+  // the editor must not go on with an item that left the sheet
+  fermerEditeur();
   liste_.supprimer(selection);
   modifiee_ = true;
   changement();
@@ -328,7 +370,9 @@ void ActionsListePb::panneauChange(const PanneauAuteur& valeurs) {
 EtatMenus ActionsListePb::etatMenus() const {
   EtatMenus e;
   bool item = liste_.elementDe(liste_.ligneCourante()) != nullptr;
-  e.modifier = e.supprimer = e.couper = e.copier = item;
-  e.coller = !pressePapiers_.texte().empty();
+  bool editeur = crochets.editeurMontre && crochets.editeurMontre();
+  e.modifier = e.supprimer = item;
+  e.couper = e.copier = item && !editeur;
+  e.coller = !pressePapiers_.texte().empty() && !editeur;
   return e;
 }

@@ -89,6 +89,15 @@ struct CrochetsFenetre {
   std::function<void()> fermer;                       // close the window (it asks `peutFermer`)
   std::function<void()> memoire;                      // show the memory counters
   std::function<void()> expression;                   // the expression window on an empty step
+  // The problem editor: opened on an item of a row (section 0 an exercise,
+  // n a problem at section n; no item: a new one at that row), closed,
+  // shown. Without an editor the list says that it is not there.
+  std::function<void(Alo* item, int rang, int section)> ouvrirEditeur;
+  std::function<void()> fermerEditeur;
+  std::function<bool()> editeurMontre;
+  // The sheet moves to another folder (save as): the picture references
+  // of the text the editor shows follow it.
+  std::function<void(const std::string& ancien, const std::string& nouveau)> dossierChange;
 };
 
 class ActionsListePb {
@@ -122,6 +131,12 @@ public:
   // a change of mode applies the mode rule.
   void panneauChange(const PanneauAuteur& valeurs);
 
+  // An edited item's rows refilled; the sheet is modified.
+  void elementsChanges(const std::vector<int>& rangs);
+  // A new item or section in a row of its own (`InsererLigne`); the sheet
+  // is modified.
+  void elementInsere(Alo* element, int rang);
+
   const std::string& nom() const { return nom_; }
   const std::string& dossier() const { return dossier_; }
   std::string chemin() const { return dossier_ + "/" + nom_; }
@@ -147,7 +162,9 @@ private:
   void coller();
   void supprimer(const std::vector<int>& selection);
   void editeurPasDisponible();
-  void aidePasDisponible();
+  void modifier(int rang);
+  void nouvelItem(bool probleme);
+  void fermerEditeur();
   void nouveauNom();
   void changement();
 

@@ -12,7 +12,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "aide_bureau.h"
+#include "aide_editeur.h"
 #include "encodage.h"
+#include "fiche_editeur.h"
 #include "fiche_memoire.h"
 #include "grille_liste_pb.h"
 #include "modele_liste_pb.h"
@@ -57,9 +60,13 @@ TFicheListePb::TFicheListePb(QWidget* parent)
   setCentralWidget(centre);
   creerMenus();
   brancherCrochets();
+  editeur_ = new TFicheEditeur(*actions_, this);
 }
 
-TFicheListePb::~TFicheListePb() = default;
+TFicheListePb::~TFicheListePb() {
+  // the editor works on the actions: it goes before them, not with the children
+  delete editeur_;
+}
 
 QAction* TFicheListePb::action(const std::string& composant) const {
   auto i = actionsParNom_.find(composant);
@@ -148,12 +155,21 @@ void TFicheListePb::brancherCrochets() {
     if (memoire_ == nullptr) memoire_ = new TFicheMemoire(this);
     memoire_->montrerMemoire();
   };
+  installerAideBureau();
   panneau_->change = [this](const PanneauAuteur& v) { actions_->panneauChange(v); };
   grille_->doubleClic = [this](int rang) {
     rendreCourante(rang);
     bool item = actions_->liste().elementDe(rang) != nullptr;
     commande(item ? CommandeListePb::Modifier : CommandeListePb::NouvelExercice);
   };
+  // while the editor is shown, a click on a row opens its item there
+  connect(grille_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+    if (!editeur_->isVisible() || editeur_->isActiveWindow() || !i.isValid()) return;
+    if (actions_->liste().elementDe(i.row()) == nullptr) return;
+    rendreCourante(i.row());
+    actions_->executer(CommandeListePb::Modifier, {i.row()});
+    grille_->setFocus();
+  });
   connect(grille_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& i) {
             if (i.isValid()) actions_->liste().choisirLigne(i.row());
@@ -173,6 +189,7 @@ void TFicheListePb::preparer() {
     action(e.composant)->setText(versQString(legendeMenu(e.composant, e.ouvreDialogue)));
   donnerTouchesAcces(menuBar());
   panneau_->remplirModes();
+  editeur_->preparer();
 
   QFontMetrics m(font());
   grille_->verticalHeader()->setDefaultSectionSize(std::max(hauteurLigneMinimum, m.height() + 6));
@@ -202,6 +219,13 @@ void TFicheListePb::rendreCourante(int rang) {
 void TFicheListePb::montrerEtat() {
   setWindowTitle(versQString(actions_->legende()) + u"[*]"_qs);
   setWindowModified(actions_->modifiee());
+  // the grid takes the colour of the scroll bars while the editor is shown
+  bool editeur = actions_->crochets.editeurMontre && actions_->crochets.editeurMontre();
+  QPalette couleurs = grille_->palette();
+  couleurs.setColor(QPalette::Base,
+                    QApplication::palette().color(editeur ? QPalette::Button : QPalette::Base));
+  grille_->setPalette(couleurs);
+  if (editeur_ != nullptr) editeur_->etatFeuilleChange();
   EtatMenus e = actions_->etatMenus();
   const std::pair<const char*, bool> etats[] = {{"Modifier", e.modifier},
                                                 {"Supprimer", e.supprimer},
@@ -219,6 +243,16 @@ void TFicheListePb::commande(CommandeListePb c) {
   if (commandeSurItems(c) && !grille_->hasFocus() && !popup_->isVisible()) return;
   actions_->executer(c, grille_->rangsChoisis());
   grille_->setFocus();
+}
+
+bool TFicheListePb::ouvrirItem(const std::string& numero) {
+  const std::vector<LigneGrille>& lignes = actions_->liste().lignes();
+  for (int r = 0; r < static_cast<int>(lignes.size()); ++r)
+    if (lignes[r].element != nullptr && lignes[r].numero == numero) {
+      rendreCourante(r);
+      return actions_->executer(CommandeListePb::Modifier, {r}) && editeur_->isVisible();
+    }
+  return false;
 }
 
 void TFicheListePb::closeEvent(QCloseEvent* e) {

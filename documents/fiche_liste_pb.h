@@ -14,6 +14,7 @@ class GrilleListePb;
 class ModeleListePb;
 class PanneauAuteurFiche;
 class QMenu;
+class TFicheEditeur;
 class TFicheMemoire;
 
 class TFicheListePb : public QMainWindow {
@@ -28,6 +29,10 @@ public:
   ActionsListePb& actions() { return *actions_; }
   GrilleListePb* grille() const { return grille_; }
   PanneauAuteurFiche* panneau() const { return panneau_; }
+  // The problem editor, made with the window.
+  TFicheEditeur* editeur() const { return editeur_; }
+  // Opens the editor on the item numbered `numero` in the grid ("2", "2.1"); false when none.
+  bool ouvrirItem(const std::string& numero);
   QMenu* popup() const { return popup_; }
   // The action of a menu item by component name ("MenuEnregistrer").
   QAction* action(const std::string& composant) const;
@@ -52,5 +57,6 @@ private:
   ModeleListePb* modele_;
   QMenu* popup_;
   TFicheMemoire* memoire_ = nullptr;
+  TFicheEditeur* editeur_ = nullptr;
   std::map<std::string, QAction*> actionsParNom_;
 };

@@ -41,6 +41,8 @@ public:
   // A row for the element at `rang`: appended past the end, filling an
   // empty row, else inserted before the row there. It becomes current.
   void InsererLigne(Alo* element, int rang);
+  // The row's texts again from its element (an edited item).
+  void RemplirRang(int rang) { remplir(rang); }
   // Removes the row; a section leaves its problem, which goes too when that
   // was its last section. The only row is cleared instead.
   void SupprimerLigne(int rang);

@@ -1,5 +1,9 @@
 #include "outils_test.h"
 
+#include <cctype>
+#include <fstream>
+#include <map>
+
 namespace {
 
 struct Textes : testing::Test {
@@ -168,3 +172,19 @@ TEST_F(Textes, demanderTexte) {
 }
 
 } // namespace
+
+// Keys ignore case, so a key written twice (by two windows, say) silently
+// gives one of them the other's text: the installed file holds each key once.
+TEST(TextesInstalles, chaqueCleUneSeuleFois) {
+  std::ifstream f(VELTRUM_SOURCE_DIR "/install/Ressources/Textes.txt", std::ios::binary);
+  ASSERT_TRUE(f.good());
+  std::map<std::string, int> lignes;
+  std::string ligne;
+  for (int n = 1; std::getline(f, ligne); ++n) {
+    if (ligne.empty() || ligne[0] != '#') continue;
+    std::string cle = ligne.substr(1, ligne.find('=') - 1);
+    for (char& c : cle) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    auto [place, nouvelle] = lignes.emplace(cle, n);
+    EXPECT_TRUE(nouvelle) << "key " << cle << " on lines " << place->second << " and " << n;
+  }
+}

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogues_fichiers.h"
 #include "ecrivain.h"
 #include "lecteur.h"
 #include "objet.h"
@@ -67,4 +68,29 @@ protected:
     std::sort(noms.begin(), noms.end());
     return noms;
   }
+};
+
+// Answers every file dialog with the next path of `reponses` (cancel when
+// none is left) and records the requests.
+class FichiersScriptes : public InterfaceFichiers {
+public:
+  std::vector<std::string> reponses;
+  std::vector<DemandeFichier> demandes;
+  FichiersScriptes() { avant_ = installerFichiers(this); }
+  ~FichiersScriptes() override { installerFichiers(avant_); }
+  bool ouvrir(DemandeFichier& d) override { return repondre(d); }
+  bool enregistrer(DemandeFichier& d) override { return repondre(d); }
+
+private:
+  bool repondre(DemandeFichier& d) {
+    demandes.push_back(d);
+    if (reponses.empty()) {
+      d.nomFichier.clear();
+      return false;
+    }
+    d.nomFichier = reponses.front();
+    reponses.erase(reponses.begin());
+    return true;
+  }
+  InterfaceFichiers* avant_;
 };

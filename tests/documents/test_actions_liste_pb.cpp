@@ -9,31 +9,6 @@
 
 namespace {
 
-// Answers every file dialog with the next path of `reponses` (cancel when
-// none is left) and records the requests.
-class FichiersScriptes : public InterfaceFichiers {
-public:
-  std::vector<std::string> reponses;
-  std::vector<DemandeFichier> demandes;
-  FichiersScriptes() { avant_ = installerFichiers(this); }
-  ~FichiersScriptes() override { installerFichiers(avant_); }
-  bool ouvrir(DemandeFichier& d) override { return repondre(d); }
-  bool enregistrer(DemandeFichier& d) override { return repondre(d); }
-
-private:
-  bool repondre(DemandeFichier& d) {
-    demandes.push_back(d);
-    if (reponses.empty()) {
-      d.nomFichier.clear();
-      return false;
-    }
-    d.nomFichier = reponses.front();
-    reponses.erase(reponses.begin());
-    return true;
-  }
-  InterfaceFichiers* avant_;
-};
-
 const std::string exercices = std::string(VELTRUM_INSTALLATION) + "/Exercices/";
 
 struct Actions : AvecDossierTemporaire {
@@ -232,7 +207,7 @@ TEST_F(Actions, supprimerDemandeOui) {
   EXPECT_EQ(a.liste().nombreLignes(), n - 5); // the problem and its four sections
 }
 
-TEST_F(Actions, lEditeurDeProblemesNEstPasEncoreLa) {
+TEST_F(Actions, sansEditeurLaListeDitQuIlNEstPasLa) {
   a.ouvrirFichier(copie("feuille-mixte.exo"));
   for (CommandeListePb c :
        {CommandeListePb::Modifier, CommandeListePb::NouvelExercice, CommandeListePb::NouveauProbleme}) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "aide_bureau.h"
 #include "aide_editeur.h"
 #include "aide_recherche.h"
 #include "encodage.h"
@@ -215,12 +216,19 @@ struct AideEditeur : testing::Test {
   DossierTemporaire dossier{"aide_editeur"};
   DialoguesEnregistres dialogues;
   OuvreurDocuments avant = installerOuvreur(noterOuverture);
-  AideEditeur() { documentsOuverts.clear(); }
-  ~AideEditeur() override { installerOuvreur(avant); }
+  CrochetsAide crochetsAvant = crochetsAide;
+  AideEditeur() {
+    documentsOuverts.clear();
+    installerAideBureau(dossier.chemin.string());
+  }
+  ~AideEditeur() override {
+    installerOuvreur(avant);
+    crochetsAide = crochetsAvant;
+  }
 };
 
 TEST_F(AideEditeur, pageDAideOuverte) {
-  ouvrirAideEditeur();
+  ouvrirAide();
   EXPECT_EQ(documentsOuverts, std::vector<std::string>{cheminsInstallation.dossierRessources +
                                                         "/AideVeltrumEditeur-fr.htm"});
   EXPECT_TRUE(dialogues.demandes.empty());
@@ -229,7 +237,7 @@ TEST_F(AideEditeur, pageDAideOuverte) {
 TEST_F(AideEditeur, motDemandePuisPagesOuvertes) {
   dialogues.rendreSaisie = true;
   dialogues.saisieRendue = "Resoudre";
-  ASSERT_TRUE(rechercherDansAideEditeur(dossier.chemin.string()));
+  ASSERT_TRUE(chercherDansLAide());
   ASSERT_EQ(dialogues.demandes.size(), 1u);
   EXPECT_EQ(dialogues.demandes[0].titre, "Rechercher dans le manuel");
   EXPECT_TRUE(dialogues.demandes[0].avecSaisie);
@@ -237,15 +245,15 @@ TEST_F(AideEditeur, motDemandePuisPagesOuvertes) {
   // cancelled: nothing is built or opened
   documentsOuverts.clear();
   dialogues.reponse = ResultatDialogue::Annuler;
-  EXPECT_FALSE(rechercherDansAideEditeur(dossier.chemin.string()));
+  EXPECT_FALSE(chercherDansLAide());
   EXPECT_TRUE(documentsOuverts.empty());
 }
 
 TEST_F(AideEditeur, manuelAbsent) {
   TextesIsoles textes;
   ajouterTexte("CodeLangue", "xx");
-  EXPECT_FALSE(rechercherDansAideEditeur(dossier.chemin.string()));
-  ouvrirAideEditeur();
+  EXPECT_FALSE(chercherDansLAide());
+  ouvrirAide();
   EXPECT_TRUE(documentsOuverts.empty());
   ASSERT_EQ(dialogues.demandes.size(), 2u) << "no word is asked for a missing manual";
   EXPECT_EQ(dialogues.demandes[0].texte,

@@ -272,18 +272,6 @@ TEST_F(FenetreListe, unEnregistrementEchoueGardeLaMarque) {
   EXPECT_EQ(titreFenetre(), "resoudre.exo");
 }
 
-TEST_F(FenetreListe, ouvrirUnProblemeDitQueLEditeurNEstPasLa) {
-  f.actions().ouvrirFichier(copie("feuille-mixte.exo"));
-  QString message;
-  repondreAuDialogue([&](QWidget* d) {
-    message = editeur().dialogues().lignes().front().texte;
-    QTest::mouseClick(d->findChild<QPushButton*>("btnOk"), Qt::LeftButton);
-  });
-  QRect r = grille->visualRect(grille->model()->index(1, 1));
-  QTest::mouseDClick(grille->viewport(), Qt::LeftButton, {}, r.center());
-  EXPECT_TRUE(message.startsWith(u"L'éditeur de problèmes n'est pas encore disponible"_qs));
-}
-
 TEST_F(FenetreListe, lesLegendesViennentDesTextes) {
   EXPECT_EQ(f.action("MenuFichier")->text(), u"&Fichier"_qs);
   EXPECT_EQ(f.action("MenuOuvrirListe")->text(), u"&Ouvrir une feuille..."_qs);

@@ -48,7 +48,9 @@ TEST_F(Programme, lesImagesDesFenetres) {
              {"TFicheListePb", 600, 300},
              {"TFicheDialogues", 200, 80},
              {"TFicheParametresVELTRUM", 200, 50},
-             {"MenuFichier", 100, 100}};
+             {"MenuFichier", 100, 100},
+             {"TFicheEditeur --item 1", 400, 500},
+             {"TFicheEditeur --item 2.3", 400, 500}};
   for (const Cas& c : cas) {
     std::string option = *c.fenetre ? std::string(" --window ") + c.fenetre : std::string();
     Resultat r =
@@ -84,6 +86,8 @@ TEST_F(Programme, lesStatutsDeSortie) {
   EXPECT_EQ(lancer("--bizarre").statut, 2);
   EXPECT_EQ(lancer("a.exo b.exo").statut, 2);
   EXPECT_EQ(lancer("--window TFicheListePb").statut, 2);
+  EXPECT_EQ(lancer("--item 1").statut, 2);
+  EXPECT_EQ(lancer("--home " VELTRUM_INSTALLATION " --screenshot " + image("f.png") + " --window TFicheEditeur --item 9").statut, 2);
   EXPECT_EQ(lancer("--help").statut, 0);
   EXPECT_EQ(lancer("--screenshot /dossier/absent/f.png").statut, 1);
 }
