@@ -16,6 +16,7 @@
 #include "erreurs.h"
 #include "liste.h"
 #include "nombres.h"
+#include "objet.h"
 #include "symbole.h"
 #include "textes.h"
 #include "valeurs.h"
@@ -45,6 +46,25 @@ inline std::string texte(Alo* x) {
   std::string s = versTexte(x);
   reglagesMagasin.ecritureRelisible = avant;
   return s;
+}
+
+// Equal values, objects compared property by property (`egal` takes two
+// objects for equal only when they are one): what a round trip through the
+// writer and the reader must keep.
+inline bool memeValeur(Alo* a, Alo* b) {
+  if (estListe(a) && estListe(b)) {
+    for (; estListe(a) && estListe(b); a = reste(a), b = reste(b))
+      if (!memeValeur(tete(a), tete(b))) return false;
+    return a == nullptr && b == nullptr;
+  }
+  if (a != nullptr && b != nullptr && a->sorte == Sorte::objet && b->sorte == Sorte::objet) {
+    propriete* p = static_cast<objet*>(a)->premiere;
+    propriete* q = static_cast<objet*>(b)->premiere;
+    for (; p != nullptr && q != nullptr; p = p->suivante(), q = q->suivante())
+      if (p->nom != q->nom || !memeValeur(p->valeur, q->valeur)) return false;
+    return p == nullptr && q == nullptr;
+  }
+  return egal(a, b);
 }
 
 // The message of the error that `f` raises; fails the test when it raises
