@@ -97,6 +97,9 @@ void ExpNonEnt::MonterZref(int16_t niveau) {
   if (zref < niveau) zref = niveau;
   if (operInfos != nullptr) operInfos->MonterZref(niveau);
   if (arguments != nullptr) arguments->MonterZref(niveau);
+  // the cached results (normal forms, degrees, solution sets) live as long
+  // as the node
+  if (proprietes != nullptr) proprietes->MonterZref(niveau);
 }
 
 long double ExpNonEnt::ValNumReelle() {

@@ -2,9 +2,11 @@
 #include <fstream>
 
 #include "ecrivain.h"
+#include "equivalence.h"
 #include "lecteur.h"
 #include "memoire.h"
 #include "operateurs.h"
+#include "polynomes.h"
 
 #include "numerique.h"
 #include "objet.h"
@@ -195,6 +197,29 @@ TEST(Expressions, purgerLibereLesNoeudsDurablesSeulement) {
   }
   EXPECT_EQ(compteursExpressions.vivants[3], avant);
   EXPECT_EQ(N(op::plus, {V("p1"), V("p2")}), permanent) << "permanent nodes stay shared";
+}
+
+// Raising an expression to permanent left the object that caches its
+// normal forms durable: libererTout freed it while the permanent node still
+// pointed at it (a use after free under AddressSanitizer).
+TEST(Expressions, rendrePermanentMonteLeCacheDesFormesNormales) {
+  Alo* e;
+  {
+    EnModeNormal normal;
+    e = lit("(x+71)(x-73)=0"); // its analysis caches its normal forms and solutions
+    ASSERT_EQ(e->Zref(), niveauDurable);
+    auto* n = static_cast<ExpNonEnt*>(e);
+    ASSERT_NE(n->proprietes, nullptr);
+    rendrePermanent(e);
+    EXPECT_GE(n->proprietes->Zref(), niveauPermanent);
+    for (propriete* p = n->proprietes->premiere; p != nullptr; p = p->suivante())
+      if (p->valeur != nullptr) EXPECT_GE(p->valeur->Zref(), niveauPermanent) << texte(p->nom);
+    libererTout(niveauDurable);
+  }
+  EXPECT_EQ(texte(SolutionUIntervalle(e)),
+            "(((-71.000000000 inclus) (-71.000000000 inclus)) ((73.000000000 inclus) (73.000000000 inclus)))");
+  EXPECT_EQ(texte(FractionNormaleApprox(Argument(e, 0))),
+            "(((-5183.000000000) (-2.000000000 (x 1)) (1.000000000 (x 2))) ((1.000000000)))");
 }
 
 TEST(Expressions, evalExpAppelleLaFonctionDeLOperateur) {
