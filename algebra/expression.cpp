@@ -97,9 +97,14 @@ void ExpNonEnt::MonterZref(int16_t niveau) {
   if (zref < niveau) zref = niveau;
   if (operInfos != nullptr) operInfos->MonterZref(niveau);
   if (arguments != nullptr) arguments->MonterZref(niveau);
-  // the cached results (normal forms, degrees, solution sets) live as long
-  // as the node
-  if (proprietes != nullptr) proprietes->MonterZref(niveau);
+  // the results of its analysis and the cached ones (normal forms,
+  // degrees, solution sets) live as long as the node; the variables are
+  // leaves under it (a variable's list holds the variable itself), so only
+  // the cells of their list are raised
+  for (liste* c = enListe(variables, "MonterZref"); c != nullptr; c = c->reste)
+    if (c->zref < niveau) c->zref = niveau;
+  for (Alo* a : {expErrEnSoi, listeNumArgErr, listeNumArgIndef, static_cast<Alo*>(proprietes)})
+    if (a != nullptr) a->MonterZref(niveau);
 }
 
 long double ExpNonEnt::ValNumReelle() {

@@ -1,12 +1,15 @@
 // Commands on exercise sheets: `sheet` and its subcommands.
+#include <algorithm>
 #include <string>
 
 #include "affichage_rapports.h"
+#include "allocation.h"
 #include "apercu_feuille.h"
 #include "commandes.h"
 #include "feuille.h"
 #include "fichier_feuille.h"
 #include "lignes_feuille.h"
+#include "memoire.h"
 #include "rapports.h"
 #include "sortie.h"
 #include "textes.h"
@@ -20,11 +23,18 @@ struct SousCommande {
   int (*executer)(const Arguments& arguments);
 };
 
-// The sheet of a file, or null once its message is on standard error.
+// The sheet of a file, or null once its message is on standard error. The
+// sheet is raised above the durable level, and what reading it made besides
+// (the parser's intermediate nodes and lists) is reclaimed: the commands
+// then reclaim their own work the same way as they go.
 objet* ouvrir(const std::string& chemin, bool& convertie) {
   FeuilleOuverte f = OuvrirFeuille(chemin);
   if (f.feuille == nullptr) ecrireErreur(f.message);
   convertie = f.convertie;
+  if (f.feuille != nullptr) {
+    rendreT(f.feuille);
+    libererTout(niveauDurable);
+  }
   return f.feuille;
 }
 
@@ -89,6 +99,39 @@ int niveauLu(const std::string& t) {
   return t[0] - '0';
 }
 
+// The store's live lists, objects and strings.
+int64_t valeursVivantes() {
+  return int64_t{chainesMagasin.listes.nbVivants} + chainesMagasin.objets.nbVivants + chainesMagasin.chaines.nbVivants;
+}
+
+// Writes the text of VueListe(items, niveau) item by item as it is made (the
+// line breaks at its two ends left out, as TexteRapportEnClair does). What
+// the previews build (reports, steps) is reclaimed whenever it has grown to
+// a quarter of what stays, so that the reclaiming, which walks the live
+// values, costs a bounded share of the work.
+void ecrireApercuParItem(Alo* items, int niveau) {
+  std::string enAttente; // line breaks not written yet: the last ones never are
+  bool debut = true;
+  int64_t apresRecuperation = valeursVivantes();
+  for (Alo* l = items; estListe(l); l = reste(l)) {
+    std::string t = TexteRapportEnClairEntier(VueListe(liste1(tete(l)), niveau));
+    if (debut) t.erase(0, std::min(t.find_first_not_of(sautDeLigne), t.size()));
+    size_t fin = t.find_last_not_of(sautDeLigne) + 1;
+    if (fin == 0) {
+      if (!debut) enAttente += t;
+    } else {
+      ecrireSortie(enAttente + t.substr(0, fin));
+      enAttente = t.substr(fin);
+      debut = false;
+    }
+    if (valeursVivantes() > apresRecuperation + apresRecuperation / 4 + 100000) {
+      libererTout(niveauDurable);
+      apresRecuperation = valeursVivantes();
+    }
+  }
+  ecrireSortie("\n");
+}
+
 int apercu(const Arguments& a) {
   int niveau = niveauSimple;
   std::string chemin = a.back();
@@ -100,7 +143,7 @@ int apercu(const Arguments& a) {
   bool convertie;
   objet* feuille = ouvrir(chemin, convertie);
   if (feuille == nullptr) return sortieEchec;
-  ecrireSortie(TexteRapportEnClair(VueListe(itemsDe(feuille), niveau)) + "\n");
+  ecrireApercuParItem(itemsDe(feuille), niveau);
   return sortieReussie;
 }
 

@@ -212,12 +212,17 @@ TEST(Expressions, rendrePermanentMonteLeCacheDesFormesNormales) {
     ASSERT_NE(n->proprietes, nullptr);
     rendrePermanent(e);
     EXPECT_GE(n->proprietes->Zref(), niveauPermanent);
-    for (propriete* p = n->proprietes->premiere; p != nullptr; p = p->suivante())
-      if (p->valeur != nullptr) EXPECT_GE(p->valeur->Zref(), niveauPermanent) << texte(p->nom);
+    EXPECT_GE(n->variables->Zref(), niveauPermanent) << "its sorted variables too";
+    for (propriete* p = n->proprietes->premiere; p != nullptr; p = p->suivante()) {
+      if (p->valeur != nullptr) {
+        EXPECT_GE(p->valeur->Zref(), niveauPermanent) << texte(p->nom);
+      }
+    }
     libererTout(niveauDurable);
   }
   EXPECT_EQ(texte(SolutionUIntervalle(e)),
             "(((-71.000000000 inclus) (-71.000000000 inclus)) ((73.000000000 inclus) (73.000000000 inclus)))");
+  EXPECT_EQ(texte(e->Variables()), "(x)");
   EXPECT_EQ(texte(FractionNormaleApprox(Argument(e, 0))),
             "(((-5183.000000000) (-2.000000000 (x 1)) (1.000000000 (x 2))) ((1.000000000)))");
 }

@@ -9,6 +9,7 @@
 #include "expression.h"
 #include "feuille.h"
 #include "fichier_feuille.h"
+#include "memoire.h"
 #include "outils_algebre.h"
 #include "outils_rapports.h"
 #include "rapports.h"
@@ -40,6 +41,22 @@ TEST_F(Apercu, lesEtapesDUnApercuRendentLeursNumeros) {
   EXPECT_EQ(chainesMagasin.nbEntiers, entiers) << "previewing again interns no new integer";
   Alo* etape = CreerEtape({});
   EXPECT_EQ(get_prop(etape, sym::numeroEtape), entier(1000000)) << "a step made outside previews counts on";
+}
+
+// Each step of a preview made its texts permanent (one new string per call,
+// even for a text already held by an equal node): previews grew without
+// bound. Now a preview leaves nothing that the store does not reclaim.
+TEST_F(Apercu, unApercuNeLaissePasDeTextesPermanents) {
+  Alo* items = valeur(
+      "({[Type exercice] [consigne \"Développer\"] [TypeProbleme TpbDevelopper] [expression <<(x+1)(x-2)>>]})");
+  VueListe(items, niveauComplet); // what stays (the caches of the item's nodes) is made
+  int32_t chaines = chainesMagasin.chaines.nbVivants;
+  {
+    EnModeNormal normal;
+    for (int i = 0; i < 3; ++i) VueListe(items, niveauComplet);
+    libererTout(niveauDurable);
+  }
+  EXPECT_EQ(chainesMagasin.chaines.nbVivants, chaines);
 }
 
 TEST_F(Apercu, uneSectionVideNeMontreQueSonErreur) {

@@ -1,0 +1,63 @@
+// The allocation of values: one free list per size (in steps of 8 bytes, up
+// to 256), filled from 64 KB blocks that are never given back. A value of
+// 40 bytes then takes 40 bytes, not the 48 of a general allocation, and the
+// store holds millions of them. Under AddressSanitizer every value is a
+// general allocation again, so that a freed one stays poisoned.
+#include <new>
+
+#include "alo.h"
+
+namespace {
+
+constexpr std::size_t pas = 8;
+constexpr std::size_t plusGrande = 256;
+constexpr std::size_t tailleBloc = 64 * 1024;
+
+struct Emplacement {
+  Emplacement* suivant;
+};
+
+Emplacement* libres[plusGrande / pas + 1] = {};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool reserves = false;
+#else
+constexpr bool reserves = true;
+#endif
+
+// Sizes of values are multiples of their alignment, so slots of the exact
+// size cut from an aligned block are aligned.
+std::size_t rang(std::size_t taille) { return (taille + pas - 1) / pas; }
+
+void remplir(std::size_t r) {
+  std::size_t taille = r * pas;
+  char* bloc = static_cast<char*>(::operator new(tailleBloc));
+  for (std::size_t k = 0; k + taille <= tailleBloc; k += taille) {
+    auto* e = reinterpret_cast<Emplacement*>(bloc + k);
+    e->suivant = libres[r];
+    libres[r] = e;
+  }
+}
+
+} // namespace
+
+void* Alo::operator new(std::size_t taille) {
+  if (!reserves || taille > plusGrande) return ::operator new(taille);
+  std::size_t r = rang(taille);
+  if (libres[r] == nullptr) remplir(r);
+  Emplacement* e = libres[r];
+  libres[r] = e->suivant;
+  return e;
+}
+
+void Alo::operator delete(void* p, std::size_t taille) {
+  if (p == nullptr) return;
+  if (!reserves || taille > plusGrande) {
+    ::operator delete(p);
+    return;
+  }
+  auto* e = static_cast<Emplacement*>(p);
+  std::size_t r = rang(taille);
+  e->suivant = libres[r];
+  libres[r] = e;
+}
