@@ -1,5 +1,7 @@
-// Closed formulas up to degree 4 (Cardano, Ferrari), each root refined by
-// Newton's method, then the signs between the roots.
+// Closed formulas up to degree 4 (Cardano, Ferrari) on polynomials scaled to
+// roots of magnitude 1, each root refined by Newton's method and, for
+// degrees 3 and 4, checked by substitution; the multiple roots of a quartic
+// taken from its derivative; then the signs between the roots.
 #include "racines.h"
 
 #include <algorithm>
@@ -234,10 +236,6 @@ bool estRacine(const CoefficientsReels& c, long double x) {
 }
 
 bool memeRacine(long double a, long double b) { return std::fabs(a - b) <= 1e-7L * std::max(1.0L, std::fabs(a)); }
-
-} // namespace
-
-namespace {
 
 // c divided by (x − x0), the remainder dropped.
 CoefficientsReels diviserParFacteur(const CoefficientsReels& c, long double x0) {
