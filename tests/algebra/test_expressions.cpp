@@ -203,10 +203,12 @@ TEST(Expressions, purgerLibereLesNoeudsDurablesSeulement) {
 // normal forms durable: libererTout freed it while the permanent node still
 // pointed at it (a use after free under AddressSanitizer).
 TEST(Expressions, rendrePermanentMonteLeCacheDesFormesNormales) {
+  static int passage = 0; // a node not made before, when the test is repeated
+  std::string k = std::to_string(71 + 2 * passage++), k2 = std::to_string(73 + 2 * (passage - 1));
   Alo* e;
   {
     EnModeNormal normal;
-    e = lit("(x+71)(x-73)=0"); // its analysis caches its normal forms and solutions
+    e = lit("(x+" + k + ")(x-" + k2 + ")=0"); // its analysis caches its normal forms and solutions
     ASSERT_EQ(e->Zref(), niveauDurable);
     auto* n = static_cast<ExpNonEnt*>(e);
     ASSERT_NE(n->proprietes, nullptr);
@@ -220,11 +222,9 @@ TEST(Expressions, rendrePermanentMonteLeCacheDesFormesNormales) {
     }
     libererTout(niveauDurable);
   }
-  EXPECT_EQ(texte(SolutionUIntervalle(e)),
-            "(((-71.000000000 inclus) (-71.000000000 inclus)) ((73.000000000 inclus) (73.000000000 inclus)))");
+  EXPECT_EQ(texte(SolutionUIntervalle(e)), texte(SolutionUIntervalle(lit("x=-" + k + " ou x=" + k2))));
   EXPECT_EQ(texte(e->Variables()), "(x)");
-  EXPECT_EQ(texte(FractionNormaleApprox(Argument(e, 0))),
-            "(((-5183.000000000) (-2.000000000 (x 1)) (1.000000000 (x 2))) ((1.000000000)))");
+  EXPECT_EQ(texte(FractionNormaleApprox(Argument(e, 0))), texte(FractionNormaleApprox(lit("x^2-2x-" + k + "*" + k2))));
 }
 
 TEST(Expressions, evalExpAppelleLaFonctionDeLOperateur) {
