@@ -24,15 +24,17 @@ struct SousCommande {
 };
 
 // The sheet of a file, or null once its message is on standard error. The
-// sheet is raised above the durable level, and what reading it made besides
-// (the parser's intermediate nodes and lists) is reclaimed: the commands
-// then reclaim their own work the same way as they go.
+// sheet, which a command keeps to its end, is made permanent, and what
+// reading it made besides (the parser's intermediate nodes and lists) is
+// reclaimed: the commands then reclaim their own work the same way as they
+// go, and permanent values, which leave the store's chains, cost nothing to
+// these reclaimings.
 objet* ouvrir(const std::string& chemin, bool& convertie) {
   FeuilleOuverte f = OuvrirFeuille(chemin);
   if (f.feuille == nullptr) ecrireErreur(f.message);
   convertie = f.convertie;
   if (f.feuille != nullptr) {
-    rendreT(f.feuille);
+    rendrePermanent(f.feuille);
     libererTout(niveauDurable);
   }
   return f.feuille;
@@ -106,9 +108,7 @@ int64_t valeursVivantes() {
 
 // Writes the text of VueListe(items, niveau) item by item as it is made (the
 // line breaks at its two ends left out, as TexteRapportEnClair does). What
-// the previews build (reports, steps) is reclaimed whenever it has grown to
-// a quarter of what stays, so that the reclaiming, which walks the live
-// values, costs a bounded share of the work.
+// the previews build (reports, steps) is reclaimed every 400000 values or so.
 void ecrireApercuParItem(Alo* items, int niveau) {
   std::string enAttente; // line breaks not written yet: the last ones never are
   bool debut = true;
@@ -124,7 +124,7 @@ void ecrireApercuParItem(Alo* items, int niveau) {
       enAttente = t.substr(fin);
       debut = false;
     }
-    if (valeursVivantes() > apresRecuperation + apresRecuperation / 4 + 100000) {
+    if (valeursVivantes() > apresRecuperation + 400000) {
       libererTout(niveauDurable);
       apresRecuperation = valeursVivantes();
     }

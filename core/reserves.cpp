@@ -3,7 +3,10 @@
 // 40 bytes then takes 40 bytes, not the 48 of a general allocation, and the
 // store holds millions of them. Under AddressSanitizer every value is a
 // general allocation again, so that a freed one stays poisoned.
+#include <algorithm>
+#include <functional>
 #include <new>
+#include <vector>
 
 #include "alo.h"
 
@@ -40,6 +43,24 @@ void remplir(std::size_t r) {
 }
 
 } // namespace
+
+// Puts every free list in address order. After the store destroys its free
+// objects in bulk, the slots would otherwise be handed out in the order they
+// were freed, scattering what is made next (a sheet read again) over memory;
+// in address order it lies together as it did when first made.
+void ordonnerReserves() {
+  std::vector<Emplacement*> v;
+  for (Emplacement*& tete : libres) {
+    v.clear();
+    for (Emplacement* e = tete; e != nullptr; e = e->suivant) v.push_back(e);
+    std::sort(v.begin(), v.end(), std::greater<>());
+    tete = nullptr;
+    for (Emplacement* e : v) {
+      e->suivant = tete;
+      tete = e;
+    }
+  }
+}
 
 void* Alo::operator new(std::size_t taille) {
   if (!reserves || taille > plusGrande) return ::operator new(taille);
