@@ -20,9 +20,19 @@ struct Emplacement {
   Emplacement* suivant;
 };
 
-Emplacement* libres[plusGrande / pas + 1] = {};
+constexpr std::size_t tailles = plusGrande / pas + 1;
+Emplacement* libres[tailles] = {};
+std::size_t nombreLibres[tailles] = {}; // slots on each free list
+std::size_t rendusDepuisOrdre[tailles] = {}; // slots given back since it was last put in order
 
 #if defined(__SANITIZE_ADDRESS__)
+#define VELTRUM_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELTRUM_ASAN 1
+#endif
+#endif
+#ifdef VELTRUM_ASAN
 constexpr bool reserves = false;
 #else
 constexpr bool reserves = true;
@@ -39,18 +49,26 @@ void remplir(std::size_t r) {
     auto* e = reinterpret_cast<Emplacement*>(bloc + k);
     e->suivant = libres[r];
     libres[r] = e;
+    ++nombreLibres[r];
   }
 }
 
 } // namespace
 
-// Puts every free list in address order. After the store destroys its free
-// objects in bulk, the slots would otherwise be handed out in the order they
-// were freed, scattering what is made next (a sheet read again) over memory;
-// in address order it lies together as it did when first made.
+// Puts in address order every free list that is mostly made of slots given
+// back since it last was (a list given back in bulk). After the store
+// destroys its free objects, the slots would otherwise be handed out in the
+// order they were freed, scattering what is made next (a sheet read again)
+// over memory; in address order it lies together as it did when first made.
+// A list that has taken back few slots is left as it is, so that the cost
+// stays that of the slots given back.
 void ordonnerReserves() {
   std::vector<Emplacement*> v;
-  for (Emplacement*& tete : libres) {
+  for (std::size_t r = 0; r < tailles; ++r) {
+    bool enVrac = 2 * rendusDepuisOrdre[r] >= nombreLibres[r];
+    rendusDepuisOrdre[r] = 0;
+    if (!enVrac) continue;
+    Emplacement*& tete = libres[r];
     v.clear();
     for (Emplacement* e = tete; e != nullptr; e = e->suivant) v.push_back(e);
     std::sort(v.begin(), v.end(), std::greater<>());
@@ -68,6 +86,7 @@ void* Alo::operator new(std::size_t taille) {
   if (libres[r] == nullptr) remplir(r);
   Emplacement* e = libres[r];
   libres[r] = e->suivant;
+  --nombreLibres[r];
   return e;
 }
 
@@ -81,4 +100,6 @@ void Alo::operator delete(void* p, std::size_t taille) {
   std::size_t r = rang(taille);
   e->suivant = libres[r];
   libres[r] = e;
+  ++nombreLibres[r];
+  ++rendusDepuisOrdre[r];
 }
