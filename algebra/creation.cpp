@@ -296,9 +296,10 @@ Alo* CreerFeuille(Alo* operateur, Alo* atome, int hcode) {
 Alo* CreerVariable(const std::string& nom) { return CreerExpression(op::var, nullptr, symbole(nom), false); }
 
 Alo* CreerTexteAlg(const std::string& texte) {
-  Alo* t = chaine(texte);
-  rendrePermanent(t);
-  return CreerExpression(op::TexteAlg, nullptr, t, false);
+  // the text takes the level of the node that holds it; when an equal node
+  // exists already, it is left to the store's reclaiming (a permanent text
+  // per call, as for every step of every preview, would never be)
+  return CreerExpression(op::TexteAlg, nullptr, chaine(texte), false);
 }
 
 Alo* ChiffreDeCaractere(char c) {

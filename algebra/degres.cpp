@@ -85,6 +85,24 @@ DegresOuRien degresBinaire(Alo* o, Alo* a, Alo* b) {
   return std::nullopt;
 }
 
+// The list (n d): one permanent list per pair of small degrees, shared by
+// every node that caches it (it is never changed in place); others are
+// made each time.
+Alo* paireDegres(int64_t n, int64_t d) {
+  constexpr int64_t partages = 16;
+  auto ecrire = [](int64_t a, int64_t b) {
+    return liste2(entier(static_cast<int32_t>(a)), entier(static_cast<int32_t>(b)));
+  };
+  if (n >= partages || d >= partages) return ecrire(n, d);
+  static Alo* paires[partages][partages] = {};
+  Alo*& p = paires[n][d];
+  if (p == nullptr) {
+    p = ecrire(n, d);
+    rendrePermanent(p);
+  }
+  return p;
+}
+
 Alo* calculerDegres(Alo* e) {
   DegresOuRien r;
   std::vector<Alo*> a = argumentsDe(e);
@@ -99,13 +117,13 @@ Alo* calculerDegres(Alo* e) {
     r = degresBinaire(o, a[0], a[1]);
   // degrees beyond the integers' range are no degrees
   if (!r || r->n < 0 || r->d < 0 || r->n > maxExposant || r->d > maxExposant) return expErreur();
-  return liste2(entier(static_cast<int32_t>(r->n)), entier(static_cast<int32_t>(r->d)));
+  return paireDegres(r->n, r->d);
 }
 
 } // namespace
 
 Alo* DegreFormelFrac(Alo* e) {
   if (!estExpression(e)) return expErreur();
-  if (estEntier(e)) return liste2(entier(0), entier(0));
+  if (estEntier(e)) return paireDegres(0, 0);
   return enCache(e, sym::DegreFormelFrac, [e] { return calculerDegres(e); });
 }

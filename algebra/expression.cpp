@@ -103,9 +103,14 @@ void ExpNonEnt::MonterZref(int16_t niveau) {
   zref = niveau;
   if (operInfos != nullptr) operInfos->MonterZref(niveau);
   if (arguments != nullptr) arguments->MonterZref(niveau);
-  // the values cached on the node follow it, or a bulk reclamation would
-  // free them under a node it keeps
-  if (proprietes != nullptr) proprietes->MonterZref(niveau);
+  // the results of its analysis and the cached ones (normal forms,
+  // degrees, solution sets) live as long as the node; the variables are
+  // leaves under it (a variable's list holds the variable itself), so only
+  // the cells of their list are raised; what is already high enough is not
+  // walked again
+  for (liste* c = enListe(variables, "MonterZref"); c != nullptr && c->zref < niveau; c = c->reste) c->zref = niveau;
+  for (Alo* a : {expErrEnSoi, listeNumArgErr, listeNumArgIndef, static_cast<Alo*>(proprietes)})
+    if (a != nullptr && a->Zref() < niveau) a->MonterZref(niveau);
 }
 
 long double ExpNonEnt::ValNumReelle() {

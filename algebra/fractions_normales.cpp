@@ -130,11 +130,23 @@ FractionOuRien calculerFraction(Alo* e) {
   return std::nullopt;
 }
 
+// The polynomial 1, written once for every denominator that is 1 (a
+// permanent list, never changed in place).
+Alo* denominateurUn() {
+  static Alo* un = nullptr;
+  if (un == nullptr) {
+    un = liste1(liste1(decimal(1.0L)));
+    rendrePermanent(un);
+  }
+  return un;
+}
+
 Alo* ecrireFraction(const FractionOuRien& f) {
   // a zero denominator (a quotient by an expression that is zero) is no
   // fraction at all
   if (!f || f->denominateur.empty()) return expErreur();
-  return liste2(ecrirePolynome(f->numerateur), ecrirePolynome(f->denominateur));
+  Alo* d = estUn(f->denominateur) ? denominateurUn() : ecrirePolynome(f->denominateur);
+  return liste2(ecrirePolynome(f->numerateur), d);
 }
 
 } // namespace
@@ -142,10 +154,17 @@ Alo* ecrireFraction(const FractionOuRien& f) {
 Alo* FractionNormaleApprox(Alo* e) {
   if (!estExpression(e)) return expErreur();
   if (estEntier(e)) return e->CalculFractionNormaleApprox();
-  return enCache(e, sym::FractionNormaleApprox, [e] { return ecrireFraction(calculerFraction(e)); });
+  return enCache(e, sym::FractionNormaleApprox, [e] {
+    // a parenthesis (or a cursor mark) has the fraction of what it holds:
+    // the same list, not a copy
+    if (estEnveloppeTransparente(e)) return FractionNormaleApprox(Argument(e, 0));
+    return ecrireFraction(calculerFraction(e));
+  });
 }
 
 FractionOuRien fractionDe(Alo* e) {
+  // an integer's fraction is not cached: made here, not written and read
+  if (estEntier(e)) return fraction(constante(static_cast<long double>(valeurEntiere(e))), un());
   Alo* f = FractionNormaleApprox(e);
   if (!estListe(f)) return std::nullopt;
   return fraction(lirePolynome(tete(f), 'm'), lirePolynome(second(f), 'n'));

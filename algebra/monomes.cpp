@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "erreurs.h"
 #include "expression.h"
@@ -311,13 +312,37 @@ PolynomeOuRien lirePolynome(Alo* p, char role) {
   return resultat(normaliser(std::move(r)));
 }
 
+namespace {
+
+// The list ((x k)) that ends the variable part of a monomial whose last
+// variable is the symbol x: one permanent list per pair, shared by every
+// polynomial written (they are never changed in place, and the store never
+// reclaims a permanent cell under a durable one). Most of the cells of the
+// normal forms cached on every node are these.
+liste* queueVariable(Alo* variable, int32_t exposant) {
+  static std::map<std::pair<Alo*, int32_t>, liste*> queues;
+  liste*& q = queues[{variable, exposant}];
+  if (q == nullptr) {
+    q = liste1(liste2(variable, entier(exposant)));
+    rendrePermanent(q);
+  }
+  return q;
+}
+
+} // namespace
+
 Alo* ecrirePolynome(const PolynomeOuRien& p) {
   if (!p) return expErreur();
   liste* r = nullptr;
   for (auto m = p->rbegin(); m != p->rend(); ++m) {
     liste* variables = nullptr;
-    for (auto v = m->variables.rbegin(); v != m->variables.rend(); ++v)
-      variables = cons(liste2(v->variable, entier(v->exposant)), variables);
+    for (auto v = m->variables.rbegin(); v != m->variables.rend(); ++v) {
+      // a variable that is an expression node may be reclaimed: never shared
+      if (variables == nullptr && estSymbole(v->variable))
+        variables = queueVariable(v->variable, v->exposant);
+      else
+        variables = cons(liste2(v->variable, entier(v->exposant)), variables);
+    }
     r = cons(cons(decimal(m->coefficient), variables), r);
   }
   return r;

@@ -24,7 +24,13 @@ void preparerNoyau() {
   preparerExpressions();
   creerOperateursNoyau();
   preparerPremiers();
-  analyserExpressionCrochet = [](const std::string& texte) { return AnalyserTexte(texte, true).expression; };
+  // the error expression is written "<<erreur>>"; it is never part of
+  // another expression (building one with it gives it), so its text alone
+  // is always itself, not the product e·r·r·e·u·r
+  analyserExpressionCrochet = [](const std::string& texte) {
+    if (texte == "erreur") return expErreur();
+    return AnalyserTexte(texte, true).expression;
+  };
 }
 
 void chargerOperateurs() { LireOperateurs(cheminsInstallation.dossierAlgebre + "/operateurs.tav"); }

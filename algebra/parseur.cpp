@@ -413,8 +413,7 @@ private:
     if (k < 0) erreur("probleme ici dans DepilerACeNiveau avec pile vide");
     Entree ouverture = operateurs_[k];
     operateurs_.erase(operateurs_.begin() + k);
-    if (ouverture.op == op::parenthese)
-      contenu = CreerExpression(op::parenthese, nullptr, liste1(contenu), ouverture.dev);
+    if (ouverture.op == op::parenthese) contenu = creerDepuisListes(op::parenthese, nullptr, liste1(contenu), ouverture.dev);
     empiler(contenu);
     if (ouverture.op == ref) return true;
     if (ref != op::marqueDebut) erreur("probleme ici dans DepilerACeNiveau avec pile vide");
@@ -462,7 +461,19 @@ private:
       }
       infos = versListe(indices);
     }
-    empiler(CreerExpression(o, infos, versListe(args), dev));
+    empiler(creerDepuisListes(o, infos, versListe(args), dev));
+    if (produit) lacher(infos); // a node keeps its own copy
+  }
+
+  // A node made from an argument list built for it. A node that keeps the
+  // list raises it above the counted levels, so releasing it afterwards
+  // changes nothing; when an equal node exists already (or the node was
+  // made from other lists), the cells go back to the store at once instead
+  // of waiting, unused, for its bulk reclaiming.
+  static Alo* creerDepuisListes(Alo* o, Alo* infos, Alo* arguments, bool dev) {
+    Alo* e = CreerExpression(o, infos, arguments, dev);
+    lacher(arguments);
+    return e;
   }
 
   // A product under a function-like operator (a sine): the factors that bind
@@ -487,7 +498,7 @@ private:
       if (prioriteMinimaleDe(facteurs[0]) > limite)
         while (pris < nombre && prioriteMinimaleDe(facteurs[pris]) > limite) ++pris;
       std::vector<Alo*> pris_(facteurs.begin(), facteurs.begin() + pris);
-      Alo* operande = pris == 1 ? pris_[0] : CreerExpression(op::multiplier, nullptr, versListe(pris_), false);
+      Alo* operande = pris == 1 ? pris_[0] : creerDepuisListes(op::multiplier, nullptr, versListe(pris_), false);
       empiler(operande);
       // the function-like operators stacked directly under the product
       while (!operateurs_.empty() && aPropriete(operateurs_.back().op, sym::typesinus)) appliquer();

@@ -11,6 +11,7 @@
 #include "objet.h"
 #include "operateurs.h"
 #include "polynomes.h"
+#include "polynomes_internes.h"
 #include "racines.h"
 #include "symboles_noyau.h"
 #include "symboles_predefinis.h"
@@ -64,12 +65,23 @@ std::optional<Ensemble> signe(const CoefficientsReels& c, Relation r, bool compl
   return e;
 }
 
-// The points where the denominators of the quotients inside `e` that hold a
-// variable vanish through their own denominators.
+// The denominator a node hides: the divisor of a quotient, the base of a
+// power with a negative integer exponent (a^-k is 1/a^k); null otherwise.
+Alo* denominateurCache(Alo* e) {
+  if (NbArgs(e) != 2) return nullptr;
+  if (e->Operateur() == op::diviser) return Argument(e, 1);
+  int64_t k;
+  if (e->Operateur() == op::puissance && valeurEntiereDe(Argument(e, 1), k) && k < 0) return Argument(e, 0);
+  return nullptr;
+}
+
+// The points where the denominators hidden inside `e` that hold a variable
+// vanish through their own denominators.
 bool retirerPolesInterieurs(Alo* e, Ensemble& ensemble) {
   if (!estNoeud(e) || estFeuille(e)) return true;
-  if (e->Operateur() == op::diviser && NbArgs(e) == 2 && Argument(e, 1)->Variable() != nullptr) {
-    Alo* f = FractionNormaleApprox(Argument(e, 1));
+  Alo* cache = denominateurCache(e);
+  if (cache != nullptr && cache->Variable() != nullptr) {
+    Alo* f = FractionNormaleApprox(cache);
     CoefficientsReels d;
     if (f == expErreur() || !coefficientsDense(second(f), d)) return false;
     std::optional<Ensemble> zeros = ensembleOuPolynome(d, Relation::egal);

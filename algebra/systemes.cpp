@@ -59,16 +59,27 @@ bool vraie(Alo* e) {
   return s != expErreur() && s != nullptr;
 }
 
+// The members of a conjunction, inner conjunctions (parenthesised or not)
+// opened in place, each without its wrappers.
+void membresConjonction(Alo* e, std::vector<Alo*>& membres) {
+  e = SansEnveloppes(e);
+  if (!estNoeud(e) || e->Operateur() != op::et) {
+    membres.push_back(e);
+    return;
+  }
+  for (Alo* a : versVecteur(e->Arguments())) membresConjonction(a, membres);
+}
+
 // A row: the constant term then one coefficient per variable.
 using Ligne = std::vector<long double>;
 
 Alo* calculerFormeSysteme(Alo* brut) {
   Alo* e = SansEnveloppes(brut);
   if (e == expVrai() || e == expFaux()) return e;
-  std::vector<Alo*> membres = e->Operateur() == op::et ? versVecteur(e->Arguments()) : std::vector<Alo*>{e};
+  std::vector<Alo*> membres;
+  membresConjonction(e, membres);
   std::vector<Alo*> formes;
-  for (Alo* m : membres) {
-    Alo* s = SansEnveloppes(m);
+  for (Alo* s : membres) {
     if (estBooleen(s) && s->Variable() == nullptr) {
       if (!vraie(s)) return expFaux();
       continue;
@@ -100,10 +111,10 @@ bool EstSystemeLineaire(Alo* brut) {
   if (!estBooleen(e)) return false;
   if (estEquationLineaire(e)) return true;
   if (!estNoeud(e) || e->Operateur() != op::et) return false;
-  for (Alo* a : versVecteur(e->Arguments())) {
-    Alo* s = SansEnveloppes(a);
+  std::vector<Alo*> membres;
+  membresConjonction(e, membres);
+  for (Alo* s : membres)
     if (!(estBooleen(s) && s->Variable() == nullptr) && !estEquationLineaire(s)) return false;
-  }
   return true;
 }
 

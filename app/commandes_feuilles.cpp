@@ -1,14 +1,17 @@
 // Commands on exercise sheets: `sheet` and its subcommands.
 #include <cstdint>
+#include <algorithm>
 #include <string>
 
 #include "affichage_rapports.h"
+#include "allocation.h"
 #include "apercu_feuille.h"
 #include "chemins.h"
 #include "commandes.h"
 #include "feuille.h"
 #include "fichier_feuille.h"
 #include "lignes_feuille.h"
+#include "memoire.h"
 #include "rapports.h"
 #include "sortie.h"
 #include "textes.h"
@@ -26,11 +29,20 @@ struct SousCommande {
 // the message names them.
 constexpr int sortieCaracteresPerdus = 4;
 
-// The sheet of a file, or null once its message is on standard error.
+// The sheet of a file, or null once its message is on standard error. The
+// sheet, which a command keeps to its end, is made permanent, and what
+// reading it made besides (the parser's intermediate nodes and lists) is
+// reclaimed: the commands then reclaim their own work the same way as they
+// go, and permanent values, which leave the store's chains, cost nothing to
+// these reclaimings.
 objet* ouvrir(const std::string& chemin, LectureFeuille& lecture) {
   FeuilleOuverte f = OuvrirFeuille(chemin);
   if (f.feuille == nullptr) ecrireErreur(f.message);
   lecture = f.lecture;
+  if (f.feuille != nullptr) {
+    rendrePermanent(f.feuille);
+    libererTout(niveauDurable);
+  }
   return f.feuille;
 }
 
@@ -109,6 +121,37 @@ int niveauLu(const std::string& t) {
   return t[0] - '0';
 }
 
+// The store's live lists, objects and strings.
+int64_t valeursVivantes() {
+  return int64_t{chainesMagasin.listes.nbVivants} + chainesMagasin.objets.nbVivants + chainesMagasin.chaines.nbVivants;
+}
+
+// Writes the text of VueListe(items, niveau) item by item as it is made (the
+// line breaks at its two ends left out, as TexteRapportEnClair does). What
+// the previews build (reports, steps) is reclaimed every 400000 values or so.
+void ecrireApercuParItem(Alo* items, int niveau) {
+  std::string enAttente; // line breaks not written yet: the last ones never are
+  bool debut = true;
+  int64_t apresRecuperation = valeursVivantes();
+  for (Alo* l = items; estListe(l); l = reste(l)) {
+    std::string t = TexteRapportEnClairEntier(VueListe(liste1(tete(l)), niveau));
+    if (debut) t.erase(0, std::min(t.find_first_not_of(sautDeLigne), t.size()));
+    size_t fin = t.find_last_not_of(sautDeLigne) + 1;
+    if (fin == 0) {
+      if (!debut) enAttente += t;
+    } else {
+      ecrireSortie(enAttente + t.substr(0, fin));
+      enAttente = t.substr(fin);
+      debut = false;
+    }
+    if (valeursVivantes() > apresRecuperation + 400000) {
+      libererTout(niveauDurable);
+      apresRecuperation = valeursVivantes();
+    }
+  }
+  ecrireSortie("\n");
+}
+
 int apercu(const Arguments& a) {
   int niveau = niveauSimple;
   std::string chemin = a.back();
@@ -119,7 +162,7 @@ int apercu(const Arguments& a) {
   }
   objet* feuille = ouvrir(chemin);
   if (feuille == nullptr) return sortieEchec;
-  ecrireSortie(TexteRapportEnClair(VueListe(itemsDe(feuille), niveau)) + "\n");
+  ecrireApercuParItem(itemsDe(feuille), niveau);
   return sortieReussie;
 }
 

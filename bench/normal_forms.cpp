@@ -9,7 +9,8 @@
 // would measure only a lookup. A well-formed numeric node computes its
 // normal fraction when it is made, so the fraction's figure is that of
 // reading the text (parsing and the analysis of every node included); the
-// polynomial's excludes the reading. Items are nodes.
+// polynomial's excludes the reading. Items are nodes. What an iteration
+// makes is reclaimed after it, outside the timing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -133,8 +134,11 @@ void BM_FractionNormale(benchmark::State& etat) {
   int taille = static_cast<int>(etat.range(0)), lot = lotPour(taille);
   std::vector<std::string> t = textes(taille, static_cast<int>(etat.max_iterations) * lot, 1000 + taille);
   size_t i = 0;
-  for (auto _ : etat)
+  ModeNormalDuBanc normal;
+  for (auto _ : etat) {
     for (int k = 0; k < lot; ++k) benchmark::DoNotOptimize(FractionNormaleApprox(ExpressionDeTexte(t[i++], false)));
+    recupererHorsMesure(etat);
+  }
   figures(etat, taille);
 }
 
@@ -143,8 +147,10 @@ void BM_PolynomeDeveloppe(benchmark::State& etat) {
   std::vector<std::string> t = textes(taille, static_cast<int>(etat.max_iterations) * lot, 2000 + taille);
   std::vector<Alo*> e(static_cast<size_t>(lot));
   size_t i = 0;
+  ModeNormalDuBanc normal;
   for (auto _ : etat) {
     etat.PauseTiming();
+    libererTout(niveauDurable);
     for (Alo*& x : e) x = ExpressionDeTexte(t[i++], false);
     etat.ResumeTiming();
     for (Alo* x : e) benchmark::DoNotOptimize(MultiPolyNormalApprox(x));

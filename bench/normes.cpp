@@ -1,7 +1,8 @@
 // Figures of the normal forms: `NormeAC01` of sums of n products in a
 // random order, written flat and as a balanced tree of typed parentheses;
 // and `=AC` between two orders of the same sum. Each must grow as n log n.
-// Every iteration normalises fresh nodes (normal forms are cached).
+// Every iteration normalises fresh nodes (normal forms are cached); those of
+// the iteration before are reclaimed first, outside the timing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "liste.h"
 #include "normes.h"
 #include "noyau.h"
+#include "noyau_bench.h"
 #include "symboles_noyau.h"
 
 namespace {
@@ -48,8 +50,10 @@ Alo* arbreDeSommes(const std::vector<Alo*>& t, size_t debut, size_t fin) {
 
 void BM_NormeAC01SommePlate(benchmark::State& etat) {
   int n = static_cast<int>(etat.range(0));
+  ModeNormalDuBanc normal;
   for (auto _ : etat) {
     etat.PauseTiming();
+    libererTout(niveauDurable);
     Alo* e = CreerExpression(op::plus, nullptr, versListe(termes(n)));
     etat.ResumeTiming();
     benchmark::DoNotOptimize(NormeAC01(e));
@@ -64,8 +68,10 @@ BENCHMARK(BM_NormeAC01SommePlate)
 
 void BM_NormeAC01ArbreDeSommes(benchmark::State& etat) {
   int n = static_cast<int>(etat.range(0));
+  ModeNormalDuBanc normal;
   for (auto _ : etat) {
     etat.PauseTiming();
+    libererTout(niveauDurable);
     std::vector<Alo*> t = termes(n);
     Alo* e = arbreDeSommes(t, 0, t.size());
     etat.ResumeTiming();
@@ -81,8 +87,10 @@ BENCHMARK(BM_NormeAC01ArbreDeSommes)
 
 void BM_EgalACDeuxOrdres(benchmark::State& etat) {
   int n = static_cast<int>(etat.range(0));
+  ModeNormalDuBanc normal;
   for (auto _ : etat) {
     etat.PauseTiming();
+    libererTout(niveauDurable);
     std::vector<Alo*> t = termes(n);
     Alo* a = CreerExpression(op::plus, nullptr, versListe(t));
     std::reverse(t.begin(), t.end());

@@ -9,6 +9,7 @@ ChainesMagasin chainesMagasin;
 void (*purgerExpressionsCrochet)(int16_t zrefDurable) = nullptr;
 
 void oublierCellulesRendues(); // liste.cpp
+void ordonnerReserves();        // reserves.cpp
 
 namespace {
 
@@ -90,4 +91,5 @@ void detruireObjetsLibres() {
   detruire<propriete>(chainesMagasin.proprietes);
   detruire<objet>(chainesMagasin.objets);
   detruire<liste>(chainesMagasin.listes);
+  ordonnerReserves();
 }

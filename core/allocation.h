@@ -56,7 +56,7 @@ enum class ClasseRecyclee { chaines, decimaux, listes, objets };
 void LibererAlos(ClasseRecyclee classe, int16_t zrefDurable);
 
 // Destroys every object of the free chains of strings, decimals, properties,
-// objects and lists.
+// objects and lists, then puts the free slots of values in address order.
 void detruireObjetsLibres();
 
 // The kernel's purge of expressions, installed by the algebra library; null

@@ -7,6 +7,7 @@
 // `LibererAlos`, permanent values live for the whole process.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -40,6 +41,12 @@ public:
   const Sorte sorte;
 
   explicit Alo(Sorte s = Sorte::autre) : sorte(s) {}
+  // Values are small and made by the million: they come from blocks cut
+  // into slots of their exact size (reserves.cpp), not one allocation each.
+  static void* operator new(std::size_t taille);
+  static void operator delete(void* p, std::size_t taille);
+  static void* operator new(std::size_t, void* ici) { return ici; } // remaking a value in place
+  static void operator delete(void*, void*) {}
   Alo(const Alo&) = delete;
   Alo& operator=(const Alo&) = delete;
   virtual ~Alo() = default;

@@ -1,6 +1,7 @@
 #include "atomes.h"
 
 #include "allocation.h"
+#include "lecteur.h"
 #include "symbole.h"
 #include "valeurs.h"
 
@@ -30,13 +31,14 @@ void chaine::ajouterForme(std::string& s, bool quoted) {
     return;
   }
   s += '"';
+  const std::string t = texteChaineRelisible(texte);
   size_t debut = 0;
-  for (size_t guillemet = texte.find('"'); guillemet != std::string::npos; guillemet = texte.find('"', debut)) {
-    s.append(texte, debut, guillemet + 1 - debut);
+  for (size_t guillemet = t.find('"'); guillemet != std::string::npos; guillemet = t.find('"', debut)) {
+    s.append(t, debut, guillemet + 1 - debut);
     s += '"';
     debut = guillemet + 1;
   }
-  s.append(texte, debut, std::string::npos);
+  s.append(t, debut, std::string::npos);
   s += '"';
 }
 
@@ -49,7 +51,8 @@ bool chaine::inf1(Alo* autre) { return minuscules(texte) < minuscules(static_cas
 std::string date::ToStr(bool quoted) {
   std::string s;
   if (jour > 0) s += std::to_string(jour) + "/";
-  if (mois > 0) s += std::to_string(mois) + "/";
+  // written, a day with no month keeps a month 0 (5/2004 would be May)
+  if (mois > 0 || (quoted && jour > 0)) s += std::to_string(mois) + "/";
   if (quoted || annee > 0) s += std::to_string(annee);
   if (quoted) s = std::string("\"") + marqueDateEcrite + s + "\"";
   return prefixeNiveau(this) + s;

@@ -214,6 +214,31 @@ bool partiesCompletes(const std::string& t) {
   return chiffre;
 }
 
+bool estChaineCodee(const std::string& t) { return t.size() >= 2 && t[0] == marqueDateLue && t[1] == marqueChaineCodee; }
+
+int chiffreHexa(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The text of a coded string ("%" and two hex digits stand for a byte; any
+// other "%" for itself).
+std::string decoder(const std::string& t) {
+  std::string r;
+  for (size_t i = 2; i < t.size(); ++i) {
+    int fort = i + 2 < t.size() ? chiffreHexa(t[i + 1]) : -1;
+    int faible = i + 2 < t.size() ? chiffreHexa(t[i + 2]) : -1;
+    if (t[i] == '%' && fort >= 0 && faible >= 0) {
+      r += static_cast<char>(fort * 16 + faible);
+      i += 2;
+    } else {
+      r += t[i];
+    }
+  }
+  return r;
+}
+
 // A string, or the date or moment that its marker announces. `debut` is the
 // position of the opening double quote.
 Alo* valeurDeChaine(const std::string& t, size_t debut) {
@@ -221,6 +246,7 @@ Alo* valeurDeChaine(const std::string& t, size_t debut) {
   FormeDate f;
   switch (t[0]) {
   case marqueDateLue:
+    if (estChaineCodee(t)) return chaine(decoder(t));
     if (!analyserDate(t, f)) break;
     if (f.deborde || (f.separateur != '/' && f.separateur != ':')) erreurA(debut, "date ou moment incorrect");
     if (f.separateur == ':') return moment(f.nombres[0], f.nombres[1], f.nombres[2]);
@@ -237,6 +263,42 @@ Alo* valeurDeChaine(const std::string& t, size_t debut) {
   }
   return chaine(t);
 }
+
+// Whether a string of text `t`, written between quotes, reads back as that
+// string (and not as a date, a moment, an error or another text).
+bool reluTelQuel(const std::string& t) {
+  for (unsigned char c : t)
+    if (c < 32) return false;
+  if (t.empty()) return true;
+  FormeDate f;
+  switch (t[0]) {
+  case marqueDateLue: return !estChaineCodee(t) && !analyserDate(t, f);
+  case marqueDateEcrite: return !(partiesCompletes(t) && analyserDate(t, f) && !f.deborde && f.separateur == '/');
+  case marqueMomentEcrit:
+    return !(partiesCompletes(t) && analyserDate(t, f) && !f.deborde && f.separateur == ':' && f.combien == 3);
+  default: return true;
+  }
+}
+
+} // namespace
+
+std::string texteChaineRelisible(const std::string& t) {
+  if (reluTelQuel(t)) return t;
+  static const char hexa[] = "0123456789ABCDEF";
+  std::string r{marqueDateLue, marqueChaineCodee};
+  for (unsigned char c : t) {
+    if (c < 32 || c == '%') {
+      r += '%';
+      r += hexa[c / 16];
+      r += hexa[c % 16];
+    } else {
+      r += static_cast<char>(c);
+    }
+  }
+  return r;
+}
+
+namespace {
 
 Alo* lireChaine() {
   EtatLecteur& e = etatLecteur;

@@ -13,8 +13,12 @@
 // (12/5/2004, 5/04, 2004) or a moment (9:30, 9:30:15); the writer's own
 // forms, "¤" before a date and "^" before a moment, read back as the date or
 // moment written (a string that does not have exactly that form stays a
-// string). Lines beginning with the scrambled-line marker are unscrambled
-// first (brouillage.h).
+// string). A string the reader would not give back as itself (one holding
+// a character below 32, such as a line break, or one that would read as a
+// date or a moment) is written "§~" + its text with each such character and
+// each "%" as "%" and two hex digits; "§~" strings read back decoded. Lines
+// beginning with the scrambled-line marker are unscrambled first
+// (brouillage.h).
 //
 // Errors are raised as `erreur_gene`; while a file is read the message
 // carries the line and a caret under the faulty column, and the composed
@@ -56,6 +60,12 @@ extern EtatLecteur etatLecteur;
 // list (DefExpression "text"). An error it raises comes out as a reading
 // error.
 extern Alo* (*analyserExpressionCrochet)(const std::string& texte);
+
+// After "§", the mark of a coded string.
+constexpr char marqueChaineCodee = '~';
+// What the writer puts between the quotes of a string of text `t` (double
+// quotes not yet doubled) so that the reader gives back the same text.
+std::string texteChaineRelisible(const std::string& t);
 
 // Marker of a read from a string, in `source` and in messages.
 constexpr const char* sourceChaine = "#+string+#";

@@ -218,7 +218,9 @@ std::string texteFixe9(long double x) {
     *--p = static_cast<char>('0' + entiere % 10);
     entiere /= 10;
   } while (entiere != 0);
-  if (std::signbit(x)) *--p = '-';
+  // what rounds to zero is written without a sign: "-0.000000000" would
+  // read back as 0 and be written "0.000000000"
+  if (std::signbit(x) && n != 0) *--p = '-';
   return std::string(p, fin);
 }
 
@@ -232,7 +234,9 @@ std::string texteDecimal(long double x) {
     r = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific, 9);
   else
     r = std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::fixed, 9);
-  return std::string(tampon, r.ptr);
+  std::string t(tampon, r.ptr);
+  if (t == "-0.000000000") t.erase(0, 1);
+  return t;
 }
 
 namespace alo {

@@ -73,10 +73,14 @@ InterfaceRapports* installerRapports(InterfaceRapports* interface) {
   return avant;
 }
 
-std::string TexteRapportEnClair(Alo* rapport) {
+std::string TexteRapportEnClairEntier(Alo* rapport) {
   TexteEnConstruction plat;
   aplatirPourTexte(plat, rapport);
-  std::string t = TexteMixteEnClair(plat.texte());
+  return TexteMixteEnClair(plat.texte());
+}
+
+std::string TexteRapportEnClair(Alo* rapport) {
+  std::string t = TexteRapportEnClairEntier(rapport);
   size_t debut = t.find_first_not_of(sautDeLigne);
   if (debut == std::string::npos) return {};
   return t.substr(debut, t.find_last_not_of(sautDeLigne) + 1 - debut);

@@ -31,3 +31,6 @@ InterfaceRapports* installerRapports(InterfaceRapports* interface);
 // feed is left out); the line breaks before the first line and after the
 // last are left out.
 std::string TexteRapportEnClair(Alo* rapport);
+// The same with the line breaks at its ends, for a report written in pieces:
+// the pieces' texts put end to end are the whole report's text.
+std::string TexteRapportEnClairEntier(Alo* rapport);

@@ -8,6 +8,7 @@
 #include "feuille.h"
 #include "liste.h"
 #include "rapports.h"
+#include "symboles_feuilles.h"
 #include "symboles_predefinis.h"
 #include "texte_mixte.h"
 #include "textes.h"
@@ -20,6 +21,26 @@ const char* const clesNiveauxApercu[5] = {"simple", "AvecReponses", "AvecErreurs
 namespace {
 
 Alo* valeurDe(Alo* x, Alo* nom) { return proprieteVide(x, nom) ? nullptr : get_prop(x, nom); }
+
+// The steps of a preview are thrown away with it: the numbers they took from
+// the process-wide step counter are given back when the outermost view ends.
+// Otherwise each preview would intern new integers (never reclaimed) for
+// good, one per step.
+class NumerosDEtapeRendus {
+public:
+  NumerosDEtapeRendus() {
+    if (profondeur_++ == 0) debut_ = etatDocuments.numeroEtape;
+  }
+  ~NumerosDEtapeRendus() {
+    if (--profondeur_ == 0) etatDocuments.numeroEtape = debut_;
+  }
+  NumerosDEtapeRendus(const NumerosDEtapeRendus&) = delete;
+  NumerosDEtapeRendus& operator=(const NumerosDEtapeRendus&) = delete;
+
+private:
+  static inline int profondeur_ = 0;
+  static inline int32_t debut_ = 0;
+};
 
 // The text of a statement: a string as it is, a mixed text in its edit
 // form (as plain text when it has none).
@@ -81,6 +102,7 @@ void reponse(Rapport& r, Alo* section) {
 } // namespace
 
 Alo* VueSection(Alo* section, int niveau) {
+  NumerosDEtapeRendus numeros;
   Rapport r(niveau);
   r.ajouter(sym::VLT_Head);
   bool zone = !proprieteVide(section, sym::ExprEleve);
@@ -108,6 +130,7 @@ Alo* VueSection(Alo* section, int niveau) {
 }
 
 Alo* VueProbleme(Alo* probleme, int niveau) {
+  NumerosDEtapeRendus numeros;
   Rapport r(niveau);
   r.ajouter(sym::VLT_Head);
   if (Alo* titre = valeurDe(probleme, sym::titre)) r.ajouter(titre);
@@ -122,6 +145,7 @@ Alo* VueProbleme(Alo* probleme, int niveau) {
 }
 
 Alo* VueExercice(Alo* exercice, int niveau) {
+  NumerosDEtapeRendus numeros;
   Rapport r(niveau);
   r.ajouter(etapeDApercu(valeurDe(exercice, sym::expression), texteConsigne(exercice),
                          symboleDePropriete(exercice, sym::TypeProbleme)));
@@ -130,6 +154,7 @@ Alo* VueExercice(Alo* exercice, int niveau) {
 }
 
 Alo* VueListe(Alo* items, int niveau) {
+  NumerosDEtapeRendus numeros;
   Rapport r(niveau);
   for (Alo* l = items; estListe(l); l = reste(l)) {
     Alo* item = tete(l);

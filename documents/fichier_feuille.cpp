@@ -83,7 +83,10 @@ objet* ChargerFeuille(const std::string& chemin, LectureFeuille& lecture) {
 
 std::string texteFeuilleEcrite(Alo* feuille) {
   std::string r = ligneEntete(feuille) + finDeLigneFichier;
-  for (const std::string& ligne : MettreEnPage(feuille)) r += ligne + finDeLigneFichier;
+  MettreEnPageLigneParLigne(feuille, [&r](const std::string& ligne) {
+    r += ligne;
+    r += finDeLigneFichier;
+  });
   return r;
 }
 

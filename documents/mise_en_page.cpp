@@ -1,5 +1,6 @@
 #include "mise_en_page.h"
 
+#include <functional>
 #include <unordered_map>
 
 #include "atomes.h"
@@ -38,6 +39,7 @@ public:
       if (static_cast<unsigned char>(c) < ' ') c = ' ';
     return textes_.emplace(x, std::move(t)).first->second;
   }
+  void oublier() { textes_.clear(); }
 
 private:
   std::unordered_map<Alo*, std::string> textes_;
@@ -78,6 +80,8 @@ void ajouterTexte(TextesAtomes& atomes, std::string& r, const Element& e, size_t
 
 class Pagineur {
 public:
+  explicit Pagineur(const std::function<void(const std::string&)>& sortie) : sortie_(sortie) {}
+
   void ecrire(const Element& e, int profondeur, size_t retrait) {
     if (e.estPropriete() && !proprieteEcrite(e.prop)) return;
     if (ligne_.empty()) ligne_.assign(retrait, ' ');
@@ -103,19 +107,19 @@ public:
       ecrireObjet(static_cast<objet*>(e.valeur), profondeur);
   }
 
-  std::vector<std::string> finir() {
+  void finir() {
     if (!estBlanche(ligne_)) {
-      if (lignes_.empty()) lignes_.emplace_back();
-      lignes_.push_back(ligne_);
+      if (aucuneLigne_) sortie_(std::string());
+      sortie_(ligne_);
     }
     ligne_.clear();
-    return std::move(lignes_);
   }
 
 private:
   TextesAtomes atomes_;
   std::string ligne_;
-  std::vector<std::string> lignes_;
+  const std::function<void(const std::string&)>& sortie_;
+  bool aucuneLigne_ = true;
 
   static bool estBlanche(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
@@ -130,7 +134,10 @@ private:
   bool blancAvant() const { return !finit(" ([{", true); }
 
   void vider() {
-    if (!estBlanche(ligne_)) lignes_.push_back(ligne_);
+    if (!estBlanche(ligne_)) {
+      sortie_(ligne_);
+      aucuneLigne_ = false;
+    }
     ligne_.clear();
   }
 
@@ -150,6 +157,9 @@ private:
     for (Alo* c = l; c != nullptr; c = reste(c)) {
       if (c != l && profondeur <= 3) nouvelleLigne(j);
       ecrire(Element{tete(c)}, profondeur + 1, j);
+      // nothing after an item of a sheet measures its atoms again: their
+      // texts would otherwise stay for the whole sheet
+      if (profondeur <= 1) atomes_.oublier();
     }
     ligne_ += ")";
   }
@@ -177,9 +187,15 @@ private:
 
 } // namespace
 
-std::vector<std::string> MettreEnPage(Alo* x) {
+void MettreEnPageLigneParLigne(Alo* x, const std::function<void(const std::string&)>& sortie) {
   EnEcriture ecriture;
-  Pagineur p;
+  Pagineur p(sortie);
   p.ecrire(Element{x}, 0, 0);
-  return p.finir();
+  p.finir();
+}
+
+std::vector<std::string> MettreEnPage(Alo* x) {
+  std::vector<std::string> lignes;
+  MettreEnPageLigneParLigne(x, [&lignes](const std::string& l) { lignes.push_back(l); });
+  return lignes;
 }

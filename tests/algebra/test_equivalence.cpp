@@ -80,6 +80,20 @@ TEST(Equivalence, ensemblesSolutions) {
   EXPECT_EQ(SolutionUIntervalle(e), SolutionUIntervalle(e)) << "the set is cached on the node";
 }
 
+// ((x-1)/(x-2))^(-1) = 0 gave {2}, where the expression is undefined: the
+// base of a negative power is a denominator as much as a divisor is.
+TEST(Equivalence, puissanceNegativeCacheUnDenominateur) {
+  const char* cas[][2] = {
+      {"((x-1)/(x-2))^(-1)=0", "()"},
+      {"1/((x-1)/(x-2))=0", "()"},
+      {"((x-1)/(x-2))^(-2)=0", "()"},
+      {"((x-1)/(x-2))^(-1)>=0", "(((MoinsInfini exclus) (1.000000000 exclus)) ((2.000000000 exclus) (PlusInfini exclus)))"},
+      {"((x-1)/(x+1))^2=0", "(((1.000000000 inclus) (1.000000000 inclus)))"},
+  };
+  for (const auto& c : cas) EXPECT_EQ(texte(SolutionUIntervalle(lit(c[0]))), c[1]) << c[0];
+  EXPECT_FALSE(Equiv(nullptr, lit("((x-1)/(x-2))^(-1)=0"), lit("x=2")));
+}
+
 TEST(Equivalence, operationsSurLesEnsembles) {
   Alo* a = SolutionUIntervalle(lit("x<1"));
   Alo* b = SolutionUIntervalle(lit("x>=1"));
@@ -97,6 +111,7 @@ TEST(Equivalence, systemesLineaires) {
   EXPECT_TRUE(EstSystemeLineaire(lit("2x=y")));
   EXPECT_FALSE(EstSystemeLineaire(lit("x*y=2")));
   EXPECT_FALSE(EstSystemeLineaire(lit("x+y")));
+  EXPECT_FALSE(EstSystemeLineaire(lit("x+y=2 et (x*y=1 et x=1)")));
   EXPECT_EQ(texte(FormeCanoSystEqLineaire(lit("x+y=2 et x-y=0"))),
             "(((-1.000000000) (1.000000000 (x 1))) ((-1.000000000) (1.000000000 (y 1))))");
   EXPECT_EQ(FormeCanoSystEqLineaire(lit("x+y=2 et x+y=3")), expFaux());
@@ -107,6 +122,21 @@ TEST(Equivalence, systemesLineaires) {
   std::string grand;
   for (int i = 0; i < 11; ++i) grand += std::string(i ? " et " : "") + "x+" + std::to_string(i) + "y=" + std::to_string(i);
   EXPECT_EQ(FormeCanoSystEqLineaire(lit(grand)), expErreur());
+}
+
+// x+y=2 et (x-y=0 et z=1) was no linear system: the parenthesised inner
+// conjunction was taken as one member that is no equation.
+TEST(Equivalence, etInterieurEntreParenthesesResteUnSysteme) {
+  const char* cas[] = {"x+y=2 et (x-y=0 et z=1)", "(x+y=2 et (x-y=0)) et z=1", "((x+y=2) et (x-y=0 et (z=1)))"};
+  for (const char* c : cas) {
+    EXPECT_TRUE(EstSystemeLineaire(lit(c))) << c;
+    EXPECT_EQ(texte(FormeCanoSystEqLineaire(lit(c))),
+              "(((-1.000000000) (1.000000000 (x 1))) ((-1.000000000) (1.000000000 (y 1))) "
+              "((-1.000000000) (1.000000000 (z 1))))")
+        << c;
+    EXPECT_TRUE(Equiv(nullptr, lit(c), lit("x=1 et y=1 et z=1"))) << c;
+  }
+  EXPECT_EQ(FormeCanoSystEqLineaire(lit("x+y=2 et (x+y=3 et z=1)")), expFaux());
 }
 
 TEST(Equivalence, renommage) {

@@ -2,9 +2,11 @@
 #include <fstream>
 
 #include "ecrivain.h"
+#include "equivalence.h"
 #include "lecteur.h"
 #include "memoire.h"
 #include "operateurs.h"
+#include "polynomes.h"
 
 #include "numerique.h"
 #include "objet.h"
@@ -195,6 +197,34 @@ TEST(Expressions, purgerLibereLesNoeudsDurablesSeulement) {
   }
   EXPECT_EQ(compteursExpressions.vivants[3], avant);
   EXPECT_EQ(N(op::plus, {V("p1"), V("p2")}), permanent) << "permanent nodes stay shared";
+}
+
+// Raising an expression to permanent left the object that caches its
+// normal forms durable: libererTout freed it while the permanent node still
+// pointed at it (a use after free under AddressSanitizer).
+TEST(Expressions, rendrePermanentMonteLeCacheDesFormesNormales) {
+  static int passage = 0; // a node not made before, when the test is repeated
+  std::string k = std::to_string(71 + 2 * passage++), k2 = std::to_string(73 + 2 * (passage - 1));
+  Alo* e;
+  {
+    EnModeNormal normal;
+    e = lit("(x+" + k + ")(x-" + k2 + ")=0"); // its analysis caches its normal forms and solutions
+    ASSERT_EQ(e->Zref(), niveauDurable);
+    auto* n = static_cast<ExpNonEnt*>(e);
+    ASSERT_NE(n->proprietes, nullptr);
+    rendrePermanent(e);
+    EXPECT_GE(n->proprietes->Zref(), niveauPermanent);
+    EXPECT_GE(n->variables->Zref(), niveauPermanent) << "its sorted variables too";
+    for (propriete* p = n->proprietes->premiere; p != nullptr; p = p->suivante()) {
+      if (p->valeur != nullptr) {
+        EXPECT_GE(p->valeur->Zref(), niveauPermanent) << texte(p->nom);
+      }
+    }
+    libererTout(niveauDurable);
+  }
+  EXPECT_EQ(texte(SolutionUIntervalle(e)), texte(SolutionUIntervalle(lit("x=-" + k + " ou x=" + k2))));
+  EXPECT_EQ(texte(e->Variables()), "(x)");
+  EXPECT_EQ(texte(FractionNormaleApprox(Argument(e, 0))), texte(FractionNormaleApprox(lit("x^2-2x-" + k + "*" + k2))));
 }
 
 TEST(Expressions, evalExpAppelleLaFonctionDeLOperateur) {

@@ -1,3 +1,4 @@
+#include "lecteur.h"
 #include "outils_algebre.h"
 #include "symboles_predefinis.h"
 
@@ -93,6 +94,18 @@ TEST(Imprimeur, cequiEstEcritSeRelitEnLaMemeExpression) {
     EXPECT_EQ(lit(ecrit), e) << t << " written " << ecrit << " tree " << texteArbre(e) << " read back "
                              << texteArbre(lit(ecrit));
   }
+}
+
+// The error expression was written <<erreur>> and read back as the product
+// e·r·r·e·u·r.
+TEST(Imprimeur, expressionErreurRelueCommeElleMeme) {
+  Alo* valeurs = L({expErreur(), lit("erreur+1"), L({expErreur(), lit("x+1")})});
+  std::string ecrit = ::ecrit(valeurs);
+  EXPECT_EQ(ecrit, "(<<erreur>> <<erreur+1>> (<<erreur>> <<x+1>>))");
+  Alo* relu = lireTexte(ecrit);
+  EXPECT_EQ(tete(relu), expErreur());
+  EXPECT_EQ(second(relu), lit("erreur+1")) << "inside another expression the letters stay letters";
+  EXPECT_TRUE(egal(relu, valeurs));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "liste.h"
 #include "nombres.h"
 #include "reglage_temporaire.h"
+#include "objet.h"
 #include "symbole.h"
 #include "textes.h"
 #include "valeurs.h"
@@ -56,6 +57,25 @@ inline std::string nomDeCas(const std::string& texte, size_t index) {
   std::string n;
   for (char c : texte.substr(0, 40)) n += (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? c : '_';
   return n + "_" + std::to_string(index);
+}
+
+// Equal values, objects compared property by property (`egal` takes two
+// objects for equal only when they are one): what a round trip through the
+// writer and the reader must keep.
+inline bool memeValeur(Alo* a, Alo* b) {
+  if (estListe(a) && estListe(b)) {
+    for (; estListe(a) && estListe(b); a = reste(a), b = reste(b))
+      if (!memeValeur(tete(a), tete(b))) return false;
+    return a == nullptr && b == nullptr;
+  }
+  if (a != nullptr && b != nullptr && a->sorte == Sorte::objet && b->sorte == Sorte::objet) {
+    propriete* p = static_cast<objet*>(a)->premiere;
+    propriete* q = static_cast<objet*>(b)->premiere;
+    for (; p != nullptr && q != nullptr; p = p->suivante(), q = q->suivante())
+      if (p->nom != q->nom || !memeValeur(p->valeur, q->valeur)) return false;
+    return p == nullptr && q == nullptr;
+  }
+  return egal(a, b);
 }
 
 // The message of the error that `f` raises; fails the test when it raises

@@ -44,12 +44,41 @@ TEST_F(Ecrivain, ceQuiEstEcritSeRelitPareil) {
   ASSERT_EQ(longueur(relu), static_cast<int>(valeurs.size()));
   for (size_t i = 0; i < valeurs.size(); ++i) {
     Alo* r = elementNieme(relu, static_cast<int>(i));
-    EXPECT_TRUE(egal(valeurs[i], r) || ecrit(valeurs[i]) == ecrit(r)) << ecrit(valeurs[i]) << " / " << ecrit(r);
+    EXPECT_TRUE(memeValeur(valeurs[i], r)) << ecrit(valeurs[i]) << " / " << ecrit(r);
     if (valeurs[i] != nullptr && r != nullptr) {
       EXPECT_EQ(r->sorte, valeurs[i]->sorte) << ecrit(valeurs[i]);
     }
   }
   EXPECT_EQ(ecrit(elementNieme(relu, 11)), "{[a (\"x \"\"y\"\"\" -0.500000000)] [b {[a \"¤12/5/2004\"] [b \"^9:5:0\"]}]}");
+}
+
+// Values the writer wrote in a form that read back as another value (or
+// not at all): a string holding a line break, written raw; strings that read
+// back as dates or moments; a date with a day and no month, whose day came
+// back as its month; a decimal that rounds to zero, written "-0.000000000".
+TEST_F(Ecrivain, valeursQuiNeSeRelisaientPas) {
+  std::vector<Alo*> valeurs = {
+      C("ligne 1\r\nligne 2"), C("a\nb\tc"), C("\r\n"), C("100 % ; fin\n"), C("§12/5/2004"), C("¤5/2004"),
+      C("^9:30:0"), C("§~x%41"), C("§ 3"), C("^2"), date(5, 0, 2004), date(5, 0, 0), date(0, 5, 2004),
+      date(12, 5, 2004), D(-1e-12L), D(-0.0L),
+  };
+  FichierEcriture f;
+  ouvrirEcriture(f, dossier / "f.txt");
+  for (Alo* v : valeurs) ecrireValeur(f, v);
+  fermerEcriture(f);
+  Alo* relu = lireFichierListe(dossier / "f.txt", false);
+  ASSERT_EQ(longueur(relu), static_cast<int>(valeurs.size()));
+  for (size_t i = 0; i < valeurs.size(); ++i) {
+    Alo* r = elementNieme(relu, static_cast<int>(i));
+    // a decimal comes back to the 9 decimals written
+    bool meme = estDecimal(valeurs[i]) ? egalSouple(valeurs[i], r) : memeValeur(valeurs[i], r);
+    EXPECT_TRUE(meme && r->sorte == valeurs[i]->sorte) << ecrit(valeurs[i]) << " / " << ecrit(r);
+    EXPECT_EQ(ecrit(r), ecrit(valeurs[i])) << "what is written is a fixpoint";
+  }
+  EXPECT_EQ(ecrit(D(-1e-12L)), "0.000000000");
+  EXPECT_EQ(ecrit(date(5, 0, 2004)), "\"¤5/0/2004\"");
+  EXPECT_EQ(ecrit(C("a\r\nb")), "\"§~a%0D%0Ab\"");
+  EXPECT_EQ(ecrit(C("^2")), "\"^2\"") << "a string that reads back as itself is written as it is";
 }
 
 TEST_F(Ecrivain, octetsEcrits) {

@@ -63,7 +63,8 @@ TEST(Decimaux, texteIdentiqueALaConversionDuRuntime) {
   auto attendu = [](long double x) {
     char t[128];
     auto r = std::to_chars(t, t + sizeof t, x, std::chars_format::fixed, 9);
-    return std::string(t, r.ptr);
+    std::string s(t, r.ptr);
+    return s == "-0.000000000" ? s.substr(1) : s; // zero is written without a sign
   };
   std::vector<long double> valeurs = {0.0L, -0.0L, 1e-30L, -1e-30L, 5e-10L, 1.5e-9L, 2.5e-9L, 0.0009765625L,
                                       999999999999.9999999L, 0.1L, 1.25L, -2.675L, 123.4567895L};

@@ -2,12 +2,14 @@
 // each display level, and reports as plain text.
 #include <algorithm>
 
+#include "allocation.h"
 #include "apercu_feuille.h"
 #include "arbre_texte.h"
 #include "etape.h"
 #include "expression.h"
 #include "feuille.h"
 #include "fichier_feuille.h"
+#include "memoire.h"
 #include "outils_algebre.h"
 #include "outils_rapports.h"
 #include "rapports.h"
@@ -23,6 +25,39 @@ std::string comparaison(const char* cleMode) {
 
 // The elements of a list, as a vector.
 std::vector<Alo*> elements(Alo* l) { return versVecteur(l); }
+
+// Each preview took a number per step from the process-wide counter, so a
+// day of previews interned integers without bound.
+TEST_F(Apercu, lesEtapesDUnApercuRendentLeursNumeros) {
+  Alo* items = valeur(
+      "({[Type exercice] [TypeProbleme TpbDevelopper] [expression <<(x+1)(x-2)>>]}"
+      " {[Type Probleme] [titre \"P\"] [Sections ({[Type Section] [TitreSection \"1.\"] [consigne \"Calculer\"]"
+      " [TypeProbleme TpbCalculer] [ExprEleve <<2+3>>]})]})");
+  etatDocuments.numeroEtape = 1000000;
+  ASSERT_EQ(elements(VueListe(items, niveauComplet)).empty(), false);
+  EXPECT_EQ(etatDocuments.numeroEtape, 1000000);
+  int32_t entiers = chainesMagasin.nbEntiers;
+  for (int i = 0; i < 3; ++i) VueListe(items, niveauComplet);
+  EXPECT_EQ(chainesMagasin.nbEntiers, entiers) << "previewing again interns no new integer";
+  Alo* etape = CreerEtape({});
+  EXPECT_EQ(get_prop(etape, sym::numeroEtape), entier(1000000)) << "a step made outside previews counts on";
+}
+
+// Each step of a preview made its texts permanent (one new string per call,
+// even for a text already held by an equal node): previews grew without
+// bound. Now a preview leaves nothing that the store does not reclaim.
+TEST_F(Apercu, unApercuNeLaissePasDeTextesPermanents) {
+  Alo* items = valeur(
+      "({[Type exercice] [consigne \"Développer\"] [TypeProbleme TpbDevelopper] [expression <<(x+1)(x-2)>>]})");
+  VueListe(items, niveauComplet); // what stays (the caches of the item's nodes) is made
+  int32_t chaines = chainesMagasin.chaines.nbVivants;
+  {
+    EnModeNormal normal;
+    for (int i = 0; i < 3; ++i) VueListe(items, niveauComplet);
+    libererTout(niveauDurable);
+  }
+  EXPECT_EQ(chainesMagasin.chaines.nbVivants, chaines);
+}
 
 TEST_F(Apercu, uneSectionVideNeMontreQueSonErreur) {
   Alo* vide = valeur("{[Type Section] [TitreSection \"1.\"] [consigne \"Lire\"]}");

@@ -82,9 +82,13 @@ TEST(MiseEnPage, unAtomeSuitToujoursSaParenthese) {
   EXPECT_EQ(lignes[0], "(((((\"" + longue + "\"");
 }
 
-TEST(MiseEnPage, lesCaracteresDeControleDesChainesDeviennentDesBlancs) {
-  Alo* l = liste2(C("a\nb\tc\rd"), S("x"));
-  EXPECT_EQ(MettreEnPage(l), (std::vector<std::string>{"", "(\"a b c d\" x)"}));
+// A string holding line breaks was written raw and could not be read back
+// (its control characters then became blanks, and the breaks were lost).
+TEST(MiseEnPage, uneChaineAvecSautsDeLigneSeRelitPareille) {
+  Alo* l = liste2(C("a\r\nb\tc"), S("x"));
+  std::vector<std::string> lignes = MettreEnPage(l);
+  EXPECT_EQ(lignes, (std::vector<std::string>{"", "(\"§~a%0D%0Ab%09c\" x)"}));
+  EXPECT_TRUE(egal(valeur(lignes[1]), l));
 }
 
 } // namespace

@@ -23,7 +23,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasEdition{"", "()"}, CasEdition{"a\r\n\r\nb", "(\"a\" VLT:CR VLT:CR \"b\")"},
                     CasEdition{"<<x>><<y>>", "(<<x>> <<y>>)"},
                     CasEdition{"a\r\nb<<x^2>>c", "(\"a\" VLT:CR \"b\" <<x{@^[2]}>> \"c\")"},
-                    CasEdition{"x>>a<<y>>", "(\"x>>a\" <<y>>)"}, CasEdition{"a\nb", "(\"a\nb\")"},
+                    CasEdition{"x>>a<<y>>", "(\"x>>a\" <<y>>)"}, CasEdition{"a\nb", "(\"§~a%0Ab\")"},
                     CasEdition{"vlt:img ..\\images\\un%20plan.jpg suite",
                                "(\"vlt:img ..\\images\\un%20plan.jpg suite\")"},
                     // a line break inside the brackets belongs to the expression, which does not read
