@@ -71,7 +71,9 @@ public:
   bool ChangerRepresentation(Representation r, bool etayage);
   // Whether the popup offers the representations (not inside a section
   // whose kind of representation leaves the pupil no choice).
-  void PermettreChoixRepresentation(bool permis) { choixRepresentation_ = permis; }
+  // Whether the teacher may change the representation: the popup menu's
+  // representation items follow at once.
+  void PermettreChoixRepresentation(bool permis);
 
   // The clipboard commands: on the node edit box while a node is edited.
   void Couper();

@@ -272,6 +272,12 @@ void TFicheTumo::activer() {
 
 // ------------------------------------------------------------------ representations
 
+void TFicheTumo::PermettreChoixRepresentation(bool permis) {
+  choixRepresentation_ = permis;
+  for (const char* nom : {"MItRepUsuelle", "MItRepArbreLibre", "MItRepArbreEtaye", "MItRepMixte"})
+    action(nom)->setEnabled(permis);
+}
+
 bool TFicheTumo::ChangerRepresentation(Representation r, bool etayage) {
   if (!operationEnCours().empty()) return false;
   if (editionNoeud_) FinEditionArbre1D();

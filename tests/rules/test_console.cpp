@@ -64,6 +64,8 @@ TEST_P(CasConsole, ecritLesLignesAttendues) {
   if (fs::exists(dossier / "projet.psi")) {
     chargement.bilan = ouvrirProjet((dossier / "projet.psi").string());
     ASSERT_TRUE(chargement.bilan.reussi()) << chargement.bilan.erreurs[0];
+  } else {
+    chargerProjetParDefaut(); // whatever base a test run before left loaded
   }
   std::vector<std::string> ecrites;
   {
