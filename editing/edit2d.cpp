@@ -550,7 +550,10 @@ std::string TEdit2D::DeposerDansArbre(bool ctrl) {
 
 bool TEdit2D::Coller() {
   if (!EnArbre() || marque_.mode == 0) return session_.coller();
-  return session_.collerSurMarque(marque_.mode, marque_.noeud.position, marque_.indiceEnfant);
+  bool fait = session_.collerSurMarque(marque_.mode, marque_.noeud.position, marque_.indiceEnfant);
+  // the mark stood where the tree was before the paste
+  if (fait) marque_ = {};
+  return fait;
 }
 
 std::string TEdit2D::ActionMarque() {

@@ -226,6 +226,8 @@ bool SessionEdition::recreerProduitDuCurseur(Alo* ancienCurseur) {
   if (e == expression_) return false;
   expression_ = e;
   if (positionReelle(selection_) && !est_position_normale(selection_, expression_)) selection_ = sym::rien;
+  // recorded, so that undo gives back the product as it was
+  memoriser();
   return true;
 }
 

@@ -82,7 +82,7 @@ public:
   // After the cursor left `ancienCurseur`: the product that held it is made
   // again from its arguments (its explicit signs were those of the text
   // with the cursor inside); when that changes it, the expression takes the
-  // new product, the cursor staying where it is. Nothing is recorded.
+  // new product, the cursor staying where it is, and the state is recorded.
   // Whether the expression changed.
   bool recreerProduitDuCurseur(Alo* ancienCurseur);
 

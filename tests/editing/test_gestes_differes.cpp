@@ -172,6 +172,7 @@ TEST_F(Gestes, collerSurLesMarquesDeLArbre) {
   ASSERT_EQ(e.edit.Marque().mode, modeFils);
   EXPECT_FALSE(appliquerEtape(e.session, "paste", &e.edit).refusee);
   EXPECT_EQ(texteArbre(e.session.expression()), "plus°(a,multiplier°{(2)}(b,z,c))");
+  EXPECT_EQ(e.edit.Marque().mode, 0) << "the mark of the tree before the paste stays drawn";
 
   // the parent mark, to the left above the product: an empty parent with
   // the product second and the pasted expression first
@@ -187,6 +188,16 @@ TEST_F(Gestes, collerSurLesMarquesDeLArbre) {
   Alo* parent = ExpressionEnPosition(lireTexte("(1)"), f.session.expression());
   EXPECT_EQ(texteArbre(Argument(parent, 0)), "2");
   EXPECT_NE(texteArbre(Argument(parent, 1)).find("multiplier"), std::string::npos);
+}
+
+TEST_F(Gestes, lImageGardeePourAnnulerEstCelleDUnRepeint) {
+  Editeur e("2x+3y|");
+  for (const char* etapes : {"key:a undo", "key:a undo redo", "select:(0) key:b undo", "key:a undo undo redo"}) {
+    e.apres(etapes);
+    QImage gardee = e.edit.Image().copy();
+    e.edit.RedessinerTout();
+    EXPECT_EQ(gardee, e.edit.Image()) << etapes << " gives " << texteAvecCurseur(e.session);
+  }
 }
 
 // A product built as it stands, without the sign its text would have, as
