@@ -66,6 +66,7 @@ TEdit2D::TEdit2D(SessionEdition& session, int taille, int largeur, int hauteur)
 }
 
 TEdit2D::~TEdit2D() {
+  oublierEvenementsDe(this);
   LibererBoites(calques_);
   LibererBoites(precedent_.calques);
 }
@@ -100,9 +101,14 @@ void TEdit2D::RedessinerTout() {
   Montrer();
 }
 
+namespace {
+// The blink phase the cursor is painted in.
+bool curseurVisible() { return etatCurseur.visible == nullptr || etatCurseur.visible(); }
+} // namespace
+
 bool TEdit2D::MemeAffichage(const ImageMontree& m) const {
-  // a blinking cursor is painted anew; so are the tree-edit marks
-  if (!m.valide || etatCurseur.visible != nullptr || EnArbre()) return false;
+  // the tree-edit marks are painted anew
+  if (!m.valide || EnArbre() || m.curseurVisible != curseurVisible()) return false;
   if (largeurVue_ != 0 && m.image.width() != largeurVue_) return false;
   if (hauteurVue_ != 0 && m.image.height() != hauteurVue_) return false;
   return m.expression == session_.expression() && egal(m.curseur, session_.curseur()) &&
@@ -111,9 +117,9 @@ bool TEdit2D::MemeAffichage(const ImageMontree& m) const {
 
 void TEdit2D::GarderImage() {
   imageCourante_ = {};
-  if (etatCurseur.visible != nullptr || EnArbre()) return;
+  if (EnArbre()) return;
   imageCourante_ = {image_, session_.expression(), session_.curseur(), session_.selection(),
-                    defilementX_, defilementY_, marque_.mode, glisser_, true};
+                    defilementX_, defilementY_, marque_.mode, glisser_, curseurVisible(), true};
 }
 
 void TEdit2D::ColorerCurseur() {
@@ -283,6 +289,7 @@ void TEdit2D::SourisEnfoncee(int x, int y, bool ctrl, BoutonSouris bouton) {
     e.y = y;
     e.etatMouseMove = etatMouseMove_;
     e.rejouer = [this](const EvenementSouris& d) { SourisEnfoncee(d.x, d.y, d.ctrl, d.bouton); };
+    e.proprietaire = this;
     differerEnfoncement(std::move(e));
     return;
   }
@@ -388,6 +395,7 @@ std::string TEdit2D::SourisRelachee(int x, int y, bool ctrl, BoutonSouris bouton
     e.x = x;
     e.y = y;
     e.rejouer = [this](const EvenementSouris& d) { SourisRelachee(d.x, d.y, d.ctrl, d.bouton); };
+    e.proprietaire = this;
     differerRelachement(std::move(e));
     return {};
   }

@@ -55,8 +55,8 @@ public:
 
   // Rebuilds the box tree when the document changed, then the layers and
   // the picture.
-  // An unchanged display (the same expression, cursor, selection and
-  // scroll as one of the last two pictures) is not painted again.
+  // An unchanged display (the same expression, cursor, selection, scroll
+  // and blink phase as one of the last two pictures) is not painted again.
   void Montrer();
   // Measures and paints everything anew, kept pictures or not.
   void RedessinerTout();
@@ -141,7 +141,7 @@ private:
     Alo* curseur = nullptr;
     Alo* selection = nullptr;
     int defilementX = 0, defilementY = 0, mode = 0;
-    bool glisser = false, valide = false;
+    bool glisser = false, curseurVisible = true, valide = false;
   };
   ImageMontree imageCourante_, imagePrecedente_;
   bool MemeAffichage(const ImageMontree& m) const;

@@ -48,6 +48,11 @@ void oublierEvenementsDifferes() {
   relachement_ = {};
 }
 
+void oublierEvenementsDe(const void* proprietaire) {
+  if (enfoncement_.present && enfoncement_.proprietaire == proprietaire) enfoncement_ = {};
+  if (relachement_.present && relachement_.proprietaire == proprietaire) relachement_ = {};
+}
+
 void nommerOperation(const std::string& nom) { nom_ = nom; }
 
 void terminerOperation() {

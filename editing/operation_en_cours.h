@@ -28,6 +28,7 @@ struct EvenementSouris {
   int x = 0, y = 0;
   int etatMouseMove = 0; // of a press: the editor's mouse-move state then
   std::function<void(const EvenementSouris&)> rejouer;
+  const void* proprietaire = nullptr; // the editor that replays it
 };
 
 // Keeps a press (a pending release is cancelled instead, and the press
@@ -39,6 +40,8 @@ const EvenementSouris& enfoncementDiffere();
 const EvenementSouris& relachementDiffere();
 // Forgets both (the transient state of an editor reset).
 void oublierEvenementsDifferes();
+// Forgets those an editor kept (the editor goes away).
+void oublierEvenementsDe(const void* proprietaire);
 
 // Names the operation for its lifetime; at the end, even on an exception,
 // clears the name and replays the pending press, or else the pending

@@ -6,6 +6,7 @@
 #include "arbre.h"
 #include "arbres.h"
 #include "boite.h"
+#include "calques.h"
 #include "edit2d.h"
 #include "expression.h"
 #include "liste.h"
@@ -97,6 +98,17 @@ TEST_F(Gestes, lOperationNommeeEstCelleDuGestionnaire) {
   EXPECT_FALSE(enfoncementDiffere().present) << "replayed";
   e.apres("release:{0}");
   EXPECT_EQ(texteAvecCurseur(e.session), "|a+b");
+}
+
+TEST_F(Gestes, unEditeurDetruitNeRejouePasSesEvenements) {
+  nommerOperation("traitement");
+  {
+    Editeur e("a+b|");
+    e.apres("press:{0}");
+    ASSERT_TRUE(enfoncementDiffere().present);
+  }
+  EXPECT_FALSE(enfoncementDiffere().present);
+  terminerOperation(); // nothing to replay into the editor gone
 }
 
 // Whether the picture holds a pixel of that colour.
@@ -198,6 +210,23 @@ TEST_F(Gestes, lImageGardeePourAnnulerEstCelleDUnRepeint) {
     e.edit.RedessinerTout();
     EXPECT_EQ(gardee, e.edit.Image()) << etapes << " gives " << texteAvecCurseur(e.session);
   }
+}
+
+bool phaseAllumee = true;
+
+TEST_F(Gestes, lImageGardeeSuitLeClignotementDuCurseur) {
+  Editeur e("2x+3y|");
+  etatCurseur.visible = [] { return phaseAllumee; };
+  phaseAllumee = true;
+  e.edit.Montrer();
+  QImage allume = e.edit.Image().copy();
+  phaseAllumee = false;
+  e.edit.Montrer();
+  EXPECT_NE(allume, e.edit.Image()) << "the cursor of the kept picture still shows";
+  phaseAllumee = true;
+  e.edit.Montrer();
+  EXPECT_EQ(allume, e.edit.Image());
+  etatCurseur.visible = nullptr;
 }
 
 // A product built as it stands, without the sign its text would have, as
