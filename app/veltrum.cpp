@@ -69,8 +69,11 @@ const Commande commandes[] = {
      "      Steps: ins:TEMPLATE del bs del-stayed del-free collage clear right left next prev home\n"
      "      end up down select:POS add-select:POS click-pos:POS cut copy paste undo redo key:NAME\n"
      "      (e.g. key:Ctrl+Right, key:Backspace, key:/), and the mouse: click:X,Y hover:X,Y\n"
-     "      drag:X1,Y1,X2,Y2 drag-copy:X1,Y1,X2,Y2 in pixels of the editor's picture, which --png\n"
-     "      writes after the last step; a step may end with @texte, @structure or @Fort",
+     "      drag:X1,Y1,X2,Y2 drag-copy:X1,Y1,X2,Y2 press:X,Y release:X,Y mclick:X,Y rclick:X,Y in\n"
+     "      pixels of the editor's picture, which --png writes after the last step; busy[:NAME] and\n"
+     "      idle name and clear the operation in progress (mouse events wait, commands are refused),\n"
+     "      mode:observation and mode:Entrainement set the environment's mode; a step may end with\n"
+     "      @texte, @structure or @Fort",
      commandeEdit},
     {"help-search", "WORD [DIR]",
      "the editor's manual searched for a word (accents, entities and letter case ignored):\n"

@@ -80,6 +80,22 @@ void annulerRefaireEtImage(benchmark::State& etat) {
 }
 BENCHMARK(annulerRefaireEtImage)->Unit(benchmark::kMicrosecond);
 
+// The same with both pictures painted anew (as after a change of the
+// view): the kept boxes measured, their layers set and painted.
+void annulerRefaireEtImageRepeinte(benchmark::State& etat) {
+  SessionEdition s = sessionDeTexte(texteDeTaille(2000), false);
+  TEdit2D editeur(s, tailleParDefaut);
+  appliquerEtape(s, "key:a", &editeur);
+  for (auto _ : etat) {
+    appliquerEtape(s, "undo");
+    editeur.RedessinerTout();
+    appliquerEtape(s, "redo");
+    editeur.RedessinerTout();
+    benchmark::DoNotOptimize(editeur.Image().constBits());
+  }
+}
+BENCHMARK(annulerRefaireEtImageRepeinte)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -93,7 +109,7 @@ namespace {
 void repeindre(benchmark::State& etat) {
   SessionEdition s = sessionDeTexte(texteDeTaille(2000), false);
   TEdit2D editeur(s, tailleParDefaut);
-  for (auto _ : etat) editeur.Montrer();
+  for (auto _ : etat) editeur.RedessinerTout();
 }
 BENCHMARK(repeindre)->Unit(benchmark::kMicrosecond);
 

@@ -67,6 +67,11 @@ void ToileQt::texte(int x, int y, const std::string& texte1252, const Police& po
     p_.setFont(f);
     derniereFonte_ = &f;
   }
+  // text takes the pen's colour only: a pen of that colour already set is kept
+  if (couleur == couleur_) {
+    p_.drawText(QPoint(x, y), versQString(texte1252));
+    return;
+  }
   p_.setPen(versQColor(couleur));
   p_.drawText(QPoint(x, y), versQString(texte1252));
   appliquerStylo();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "arbres.h"
 #include "commandes_edition.h"
 #include "expression.h"
 #include "imprimeur.h"
@@ -138,4 +139,35 @@ Alo* traiteCurseurHautBas(Alo* e, Alo* curseur, bool haut) {
   std::vector<Alo*> v = versVecteur(r);
   if (!v.empty() && v.back() == sym::dedans) v.back() = sym::derriere;
   return DescendreCurseur(versListe(v), e);
+}
+
+Alo* RecreerProduitDuCurseur(Alo* e, Alo* ancienCurseur, Alo* curseur) {
+  if (ancienCurseur == sym::rien || !est_position_normale(ancienCurseur, e)) return e;
+  // the deepest product on the way to the old cursor (or to its outermost
+  // equivalent place)
+  std::vector<int> chemins[2];
+  for (int k = 0; k < 2; ++k)
+    for (Alo* l = k == 0 ? ancienCurseur : RemonterCurseur(ancienCurseur, e); estListe(l) && l != nullptr; l = reste(l))
+      if (estIndice(tete(l))) chemins[k].push_back(indiceDe(tete(l)));
+  std::vector<int> indices;
+  Alo* produit = nullptr;
+  for (const std::vector<int>& c : chemins) {
+    Alo* n = e;
+    std::vector<int> parcouru;
+    for (size_t i = 0;; ++i) {
+      if (estOp(n, op::multiplier) && parcouru.size() >= indices.size()) {
+        produit = n;
+        indices = parcouru;
+      }
+      if (i == c.size() || n == nullptr) break;
+      n = Argument(n, c[i]);
+      parcouru.push_back(c[i]);
+    }
+  }
+  if (produit == nullptr) return e;
+  Alo* refait = CreerExpression(op::multiplier, produit->OperInfos(), produit->Arguments(), produit->Dev());
+  if (refait == produit) return e;
+  Alo* r = indices.empty() ? refait : ChangeExpressionPos(e, chemin(indices, nullptr), refait);
+  if (curseur != sym::rien && !est_position_normale(curseur, r)) return e;
+  return r;
 }

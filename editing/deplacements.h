@@ -12,3 +12,9 @@ enum class Deplacement { gauche, droite, debut, fin, champPrecedent, champSuivan
 Alo* deplacerDansTexte(Alo* e, Alo* curseur, Deplacement d);
 // `haut` true for up.
 Alo* traiteCurseurHautBas(Alo* e, Alo* curseur, bool haut);
+
+// The expression with the `multiplier` node that held `ancienCurseur` (the
+// cursor moved up first) made again from its arguments, or e itself when
+// that gives the same node, when there is none, or when `curseur` (a cursor
+// of e) would not be a position of the result.
+Alo* RecreerProduitDuCurseur(Alo* e, Alo* ancienCurseur, Alo* curseur);

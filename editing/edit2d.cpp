@@ -55,6 +55,8 @@ bool dedansOuEgal(Alo* point, Alo* selection) {
 
 } // namespace
 
+const Couleur couleurCurseurGlisse{128, 128, 128};
+
 int epaisseurTraitPour(int taille) { return taille < 25 ? 1 : taille > 40 ? 3 : 2; }
 
 TEdit2D::TEdit2D(SessionEdition& session, int taille, int largeur, int hauteur)
@@ -64,6 +66,7 @@ TEdit2D::TEdit2D(SessionEdition& session, int taille, int largeur, int hauteur)
 }
 
 TEdit2D::~TEdit2D() {
+  oublierEvenementsDe(this);
   LibererBoites(calques_);
   LibererBoites(precedent_.calques);
 }
@@ -77,10 +80,13 @@ void TEdit2D::ReconstruireBoites() {
     expression_ = precedent_.expression;
     expressionMontree_ = e;
     precedent_ = courant;
+    std::swap(imageCourante_, imagePrecedente_);
     return;
   }
   LibererBoites(precedent_.calques);
   precedent_ = courant;
+  imagePrecedente_ = std::move(imageCourante_);
+  imageCourante_ = {};
   calques_ = nullptr;
   expression_ = nullptr;
   bool arbre = session_.representation() == Representation::toutArbre;
@@ -89,8 +95,83 @@ void TEdit2D::ReconstruireBoites() {
   expressionMontree_ = e;
 }
 
+void TEdit2D::RedessinerTout() {
+  imageCourante_ = {};
+  imagePrecedente_ = {};
+  Montrer();
+}
+
+namespace {
+// The blink phase the cursor is painted in.
+bool curseurVisible() { return etatCurseur.visible == nullptr || etatCurseur.visible(); }
+} // namespace
+
+bool TEdit2D::MemeAffichage(const ImageMontree& m) const {
+  // the tree-edit marks are painted anew
+  if (!m.valide || EnArbre() || m.curseurVisible != curseurVisible()) return false;
+  if (largeurVue_ != 0 && m.image.width() != largeurVue_) return false;
+  if (hauteurVue_ != 0 && m.image.height() != hauteurVue_) return false;
+  return m.expression == session_.expression() && egal(m.curseur, session_.curseur()) &&
+         egal(m.selection, session_.selection()) && m.glisser == glisser_ && m.mode == marque_.mode;
+}
+
+void TEdit2D::GarderImage() {
+  imageCourante_ = {};
+  if (EnArbre()) return;
+  imageCourante_ = {image_, session_.expression(), session_.curseur(), session_.selection(),
+                    defilementX_, defilementY_, marque_.mode, glisser_, curseurVisible(), true};
+}
+
+void TEdit2D::ColorerCurseur() {
+  // grey while dragging (the cursor shows where the drop goes), ink otherwise
+  TBoite* calque = calques_->Calque(sym::CalqueSimpleCurseur);
+  Couleur couleur = glisser_ ? couleurCurseurGlisse : couleurs::encre;
+  std::vector<TBoite*> aVoir{calque};
+  while (!aVoir.empty()) {
+    TBoite* b = aVoir.back();
+    aVoir.pop_back();
+    if (b == nullptr) continue;
+    if (dynamic_cast<TBoiteCurseur*>(b) != nullptr) b->FixerCouleur(couleur);
+    if (auto* conteneur = dynamic_cast<TBoites*>(b))
+      for (TBoite* f : conteneur->Filles()) aVoir.push_back(f);
+  }
+}
+
+Couleur TEdit2D::CouleurCurseur() const {
+  TBoite* calque = calques_ != nullptr ? calques_->Calque(sym::CalqueSimpleCurseur) : nullptr;
+  std::vector<TBoite*> aVoir{calque};
+  while (!aVoir.empty()) {
+    TBoite* b = aVoir.back();
+    aVoir.pop_back();
+    if (b == nullptr) continue;
+    if (dynamic_cast<TBoiteCurseur*>(b) != nullptr) return b->CouleurBoite();
+    if (auto* conteneur = dynamic_cast<TBoites*>(b))
+      for (TBoite* f : conteneur->Filles()) aVoir.push_back(f);
+  }
+  return couleurs::encre;
+}
+
 void TEdit2D::Montrer() {
-  if (calques_ == nullptr || session_.expression() != expressionMontree_) ReconstruireBoites();
+  bool neuf = calques_ == nullptr || session_.expression() != expressionMontree_;
+  if (neuf && MemeAffichage(imagePrecedente_) && precedent_.calques != nullptr &&
+      precedent_.montree == session_.expression()) {
+    // back to what was shown before (an undo, a redo): its boxes and its
+    // picture were kept
+    ReconstruireBoites();
+    neuf = false;
+  }
+  if (!neuf && MemeAffichage(imageCourante_)) {
+    int dx = defilementX_, dy = defilementY_;
+    image_ = imageCourante_.image;
+    defilementX_ = imageCourante_.defilementX;
+    defilementY_ = imageCourante_.defilementY;
+    AssurerVisible();
+    if (defilementX_ == imageCourante_.defilementX && defilementY_ == imageCourante_.defilementY) return;
+    defilementX_ = dx;
+    defilementY_ = dy;
+  }
+  if (neuf) ReconstruireBoites();
+  imageCourante_ = {}; // painted anew below
   Mesurer(calques_);
   try {
     PoserSelection(calques_, expression_, session_.selection());
@@ -112,6 +193,7 @@ void TEdit2D::Montrer() {
     }
   }
   Mesurer(calques_);
+  ColorerCurseur();
   int largeur = largeurVue_ > 0 ? largeurVue_ : std::min(calques_->Largeur() + 2 * margeEditeur, vueMaxParDefaut);
   int hauteur =
       hauteurVue_ > 0 ? hauteurVue_ : std::min(calques_->HauteurTotale() + 2 * margeEditeur, vueMaxParDefaut);
@@ -120,12 +202,14 @@ void TEdit2D::Montrer() {
   image_.fill(Qt::white);
   QPainter peintre(&image_);
   ToileQt toileQt(peintre);
-  ToileVue toile(toileQt, largeur, hauteur);
+  ToileVue toile(toileQt, largeur, hauteur, epaisseurTraitPour(taille_));
   calques_->Dessiner(toile, margeEditeur - defilementX_, margeEditeur - defilementY_);
   if (EnArbre()) {
     noeuds_ = noeudsDessines(expression_);
     dessinerMarqueArbre(peintre, marque_, margeEditeur - defilementX_, margeEditeur - defilementY_);
   }
+  peintre.end();
+  GarderImage();
 }
 
 void TEdit2D::AssurerVisible() {
@@ -193,7 +277,27 @@ TEdit2D::Point TEdit2D::PointSous(int x, int y) {
   return p;
 }
 
-void TEdit2D::SourisEnfoncee(int x, int y, bool ctrl) {
+void TEdit2D::SourisEnfoncee(int x, int y, bool ctrl) { SourisEnfoncee(x, y, ctrl, BoutonSouris::gauche); }
+
+void TEdit2D::SourisEnfoncee(int x, int y, bool ctrl, BoutonSouris bouton) {
+  if (bouton == BoutonSouris::droit || enObservation()) return;
+  if (operationOccupee()) {
+    EvenementSouris e;
+    e.bouton = bouton;
+    e.ctrl = ctrl;
+    e.x = x;
+    e.y = y;
+    e.etatMouseMove = etatMouseMove_;
+    e.rejouer = [this](const EvenementSouris& d) { SourisEnfoncee(d.x, d.y, d.ctrl, d.bouton); };
+    e.proprietaire = this;
+    differerEnfoncement(std::move(e));
+    return;
+  }
+  OperationNommee nom("MouseDownImageEcran");
+  Enfoncer(x, y, ctrl, bouton);
+}
+
+void TEdit2D::Enfoncer(int x, int y, bool ctrl, BoutonSouris bouton) {
   try {
     Alo* e = session_.expression();
     curseurPrecedent_ = session_.curseur();
@@ -212,7 +316,10 @@ void TEdit2D::SourisEnfoncee(int x, int y, bool ctrl) {
       baseSelection_ = sym::rien;
       session_.fixerPositions(session_.curseur(), sym::rien);
     }
-    if (!reelle(p.noeud) || !reelle(p.curseur)) return;
+    if (bouton == BoutonSouris::milieu || !reelle(p.noeud) || !reelle(p.curseur)) {
+      Montrer();
+      return;
+    }
     if (etatMouseMove_ == 1) erreur("EtatMouseMove=SelectionEnConstruction dans MouseDown");
     selectionEnCours_ = true;
     point_ = ancre_ = p.noeud;
@@ -233,6 +340,12 @@ void TEdit2D::SourisEnfoncee(int x, int y, bool ctrl) {
 }
 
 void TEdit2D::SourisDeplacee(int x, int y, bool ctrl) {
+  if (operationOccupee()) return;
+  OperationNommee nom("MouseMoveImageEcran");
+  Deplacer(x, y, ctrl);
+}
+
+void TEdit2D::Deplacer(int x, int y, bool ctrl) {
   try {
     etatMouseMove_ = 0;
     marque_ = {};
@@ -271,7 +384,26 @@ void TEdit2D::SourisDeplacee(int x, int y, bool ctrl) {
   }
 }
 
-std::string TEdit2D::SourisRelachee(int x, int y, bool ctrl) {
+std::string TEdit2D::SourisRelachee(int x, int y, bool ctrl) { return SourisRelachee(x, y, ctrl, BoutonSouris::gauche); }
+
+std::string TEdit2D::SourisRelachee(int x, int y, bool ctrl, BoutonSouris bouton) {
+  if (bouton == BoutonSouris::droit || enObservation()) return {};
+  if (operationOccupee()) {
+    EvenementSouris e;
+    e.bouton = bouton;
+    e.ctrl = ctrl;
+    e.x = x;
+    e.y = y;
+    e.rejouer = [this](const EvenementSouris& d) { SourisRelachee(d.x, d.y, d.ctrl, d.bouton); };
+    e.proprietaire = this;
+    differerRelachement(std::move(e));
+    return {};
+  }
+  OperationNommee nom("MouseUpImageEcran");
+  return Relacher(x, y, ctrl);
+}
+
+std::string TEdit2D::Relacher(int x, int y, bool ctrl) {
   std::string resultat = "placerCurseur";
   try {
     enfonce_ = false;
@@ -295,6 +427,10 @@ std::string TEdit2D::SourisRelachee(int x, int y, bool ctrl) {
       baseSelection_ = session_.selection();
       if (marque_.mode >= modeParentDessus) resultat = ActionMarque();
     }
+    // the product that held the cursor before the click loses the signs
+    // the cursor imposed on it
+    if (resultat != "Deposer" && !EnArbre() && reelle(curseurPrecedent_))
+      session_.recreerProduitDuCurseur(curseurPrecedent_);
     selectionEnCours_ = glisser_ = copie_ = false;
     marque_ = {};
     Alo* c = session_.curseur();
@@ -420,6 +556,14 @@ std::string TEdit2D::DeposerDansArbre(bool ctrl) {
   return "Deposer";
 }
 
+bool TEdit2D::Coller() {
+  if (!EnArbre() || marque_.mode == 0) return session_.coller();
+  bool fait = session_.collerSurMarque(marque_.mode, marque_.noeud.position, marque_.indiceEnfant);
+  // the mark stood where the tree was before the paste
+  if (fait) marque_ = {};
+  return fait;
+}
+
 std::string TEdit2D::ActionMarque() {
   Alo* e = session_.expression();
   Alo* noeud = marque_.noeud.position;
@@ -446,6 +590,7 @@ void TEdit2D::RazEtatTransitoire() {
   marque_ = {};
   ancre_ = point_ = baseSelection_ = sym::rien;
   etatMouseMove_ = 0;
+  oublierEvenementsDifferes();
   session_.fixerPositions(session_.curseur(), sym::rien);
 }
 
@@ -474,6 +619,8 @@ void TEdit2D::razApresPlantage(const std::string&) {
   derniereReprise_ = t;
   RazEtatTransitoire();
   if (rapprochee) demanderReprise();
+  imageCourante_ = {};
+  imagePrecedente_ = {};
   try {
     LibererBoites(precedent_.calques);
     precedent_ = {};

@@ -14,8 +14,11 @@
 #include <QImage>
 #include <string>
 
+#include "couleurs.h"
+
 #include "alo.h"
 #include "marques_arbre.h"
+#include "operation_en_cours.h"
 #include "session_edition.h"
 
 class TBoite;
@@ -28,6 +31,8 @@ constexpr int zoneMorte = 2;
 
 // The pen width of every canvas at a default font size.
 int epaisseurTraitPour(int taille);
+// The cursor's colour while dragging.
+extern const Couleur couleurCurseurGlisse;
 
 // The scroll bars a window shows around the editor's view: each shows when
 // the expression leaves less than 100 pixels of free room across (down);
@@ -50,7 +55,11 @@ public:
 
   // Rebuilds the box tree when the document changed, then the layers and
   // the picture.
+  // An unchanged display (the same expression, cursor, selection, scroll
+  // and blink phase as one of the last two pictures) is not painted again.
   void Montrer();
+  // Measures and paints everything anew, kept pictures or not.
+  void RedessinerTout();
   const QImage& Image() const { return image_; }
   TBoite* RacineExpression() const { return expression_; }
   int DefilementX() const { return defilementX_; }
@@ -67,9 +76,20 @@ public:
   // label is to be typed in the window's one-line box). A move with no
   // button pressed is a hover: in the tree representations it offers the
   // tree-edit marks, which a click then carries out.
+  //
+  // The right button, and any button in the environment's `observation`
+  // mode, do nothing (the result is empty). While another operation runs
+  // (operation_en_cours.h) a press or a release is kept and replayed when
+  // it ends, and a move is dropped; the result is then empty too.
   void SourisEnfoncee(int x, int y, bool ctrl);
   void SourisDeplacee(int x, int y, bool ctrl);
   std::string SourisRelachee(int x, int y, bool ctrl);
+  void SourisEnfoncee(int x, int y, bool ctrl, BoutonSouris bouton);
+  std::string SourisRelachee(int x, int y, bool ctrl, BoutonSouris bouton);
+  // Paste at the selection or the cursor, or, in the tree representations,
+  // at the tree-edit mark offered (an empty child, an empty parent's
+  // argument, an empty node).
+  bool Coller();
   // Clears the selecting, dragging and copy flags and the gesture's points.
   void RazEtatTransitoire();
   // After an error inside a handler: the transient state reset and the
@@ -78,6 +98,10 @@ public:
   void razApresPlantage(const std::string& gestionnaire);
   // The tree-edit mark offered (mode 0 when none).
   const MarqueArbre& Marque() const { return marque_; }
+  // The colour the cursor is painted in: grey while a drag shows where the
+  // drop goes, the ink otherwise.
+  Couleur CouleurCurseur() const;
+  bool Glisse() const { return glisser_; }
 
 private:
   struct Point {
@@ -90,6 +114,10 @@ private:
   std::string ActionMarque();
   bool EnArbre() const { return session_.representation() != Representation::usuelle; }
   void ReconstruireBoites();
+  void Enfoncer(int x, int y, bool ctrl, BoutonSouris bouton);
+  std::string Relacher(int x, int y, bool ctrl);
+  void Deplacer(int x, int y, bool ctrl);
+  void ColorerCurseur();
 
   SessionEdition& session_;
   int taille_;
@@ -104,6 +132,20 @@ private:
     Alo* montree = nullptr;
   };
   Affichage precedent_;
+  // The picture of what was shown, and of what was shown before (with the
+  // boxes kept for an undo or a redo): an unchanged display is not painted
+  // again.
+  struct ImageMontree {
+    QImage image;
+    Alo* expression = nullptr;
+    Alo* curseur = nullptr;
+    Alo* selection = nullptr;
+    int defilementX = 0, defilementY = 0, mode = 0;
+    bool glisser = false, curseurVisible = true, valide = false;
+  };
+  ImageMontree imageCourante_, imagePrecedente_;
+  bool MemeAffichage(const ImageMontree& m) const;
+  void GarderImage();
   TBoite* expression_ = nullptr;
   QImage image_;
   std::vector<NoeudDessine> noeuds_; // where the node boxes were last painted

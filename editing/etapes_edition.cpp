@@ -7,6 +7,8 @@
 #include "positions.h"
 #include "imprimeur.h"
 #include "lecteur.h"
+#include "operation_en_cours.h"
+#include "symbole.h"
 #include "parseur.h"
 #include "symboles_predefinis.h"
 #include "touches.h"
@@ -55,7 +57,7 @@ SorteEffacement sortePourTouche(const SessionEdition& s, bool suppr) {
   return simple;
 }
 
-bool appliquerTouche(SessionEdition& s, const std::string& nom, const Etape& etape) {
+bool appliquerTouche(SessionEdition& s, const std::string& nom, const Etape& etape, TEdit2D* editeur) {
   ActionTouche a = actionDeTouche(nom);
   using S = ActionTouche::Sorte;
   if (a.saisie && !s.saisiePermise()) return false;
@@ -76,7 +78,7 @@ bool appliquerTouche(SessionEdition& s, const std::string& nom, const Etape& eta
   case S::refaire: return s.refaire();
   case S::couper: return s.couper();
   case S::copier: return s.copier();
-  case S::coller: return s.coller();
+  case S::coller: return editeur != nullptr ? editeur->Coller() : s.coller();
   case S::actualiser: return true;
   }
   return false;
@@ -110,6 +112,17 @@ bool geste(TEdit2D* editeur, const Etape& e) {
     editeur->SourisDeplacee(v[0], v[1], false);
     return true;
   }
+  if (n == "rclick" || n == "mclick") {
+    BoutonSouris b = n == "rclick" ? BoutonSouris::droit : BoutonSouris::milieu;
+    editeur->SourisEnfoncee(v[0], v[1], false, b);
+    editeur->SourisRelachee(v[0], v[1], false, b);
+    return true;
+  }
+  if (n == "press" || n == "release") {
+    if (n == "press") editeur->SourisEnfoncee(v[0], v[1], false);
+    else editeur->SourisRelachee(v[0], v[1], false);
+    return true;
+  }
   bool ctrl = n == "drag-copy";
   editeur->SourisEnfoncee(v[0], v[1], false);
   if (deuxPoints) {
@@ -123,7 +136,21 @@ bool geste(TEdit2D* editeur, const Etape& e) {
 
 bool executer(SessionEdition& s, const Etape& e, bool& connue, TEdit2D* editeur) {
   const std::string& n = e.nom;
-  if (n == "click" || n == "drag" || n == "drag-copy" || n == "hover") return geste(editeur, e);
+  if (n == "click" || n == "drag" || n == "drag-copy" || n == "hover" || n == "rclick" || n == "mclick" ||
+      n == "press" || n == "release")
+    return geste(editeur, e);
+  if (n == "busy") {
+    nommerOperation(e.argument.empty() ? "traitement" : e.argument);
+    return true;
+  }
+  if (n == "idle") {
+    terminerOperation();
+    return true;
+  }
+  if (n == "mode") {
+    fixerModeEnvironnement(e.argument == "observation" ? sym::observation : sym::Entrainement);
+    return true;
+  }
   if (n == "ins") return s.inserer(e.argument, modeDe(e, ModeEdition::texte));
   if (n == "del") return s.effacer(SorteEffacement::suppr, modeDe(e, ModeEdition::structure));
   if (n == "bs") return s.effacer(SorteEffacement::retour, modeDe(e, ModeEdition::structure));
@@ -152,10 +179,10 @@ bool executer(SessionEdition& s, const Etape& e, bool& connue, TEdit2D* editeur)
   }
   if (n == "cut") return s.couper();
   if (n == "copy") return s.copier();
-  if (n == "paste") return s.coller();
+  if (n == "paste") return editeur != nullptr ? editeur->Coller() : s.coller();
   if (n == "undo") return s.annuler();
   if (n == "redo") return s.refaire();
-  if (n == "key") return appliquerTouche(s, e.argument, e);
+  if (n == "key") return appliquerTouche(s, e.argument, e, editeur);
   connue = false;
   return false;
 }

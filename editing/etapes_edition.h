@@ -7,8 +7,13 @@
 //   cut copy paste undo redo
 //   key:NAME                       (a key of the key table, see touches.h)
 //   click:X,Y  drag:X1,Y1,X2,Y2  drag-copy:X1,Y1,X2,Y2  hover:X,Y
+//   rclick:X,Y  mclick:X,Y  press:X,Y  release:X,Y
 //                                  (mouse gestures in pixels of the editor's
 //                                  picture; they need an editor)
+//   busy[:NAME]  idle              (the operation in progress named, then
+//                                  cleared: deferred presses and releases
+//                                  are replayed)
+//   mode:observation  mode:Entrainement   (the environment's mode)
 // A step may end with "@texte", "@structure" or "@Fort" to give the mode.
 #pragma once
 

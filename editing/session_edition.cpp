@@ -7,6 +7,7 @@
 #include "insertion.h"
 #include "liste.h"
 #include "marqueurs.h"
+#include "operation_en_cours.h"
 #include "parseur.h"
 #include "positions.h"
 #include "remplacement.h"
@@ -62,6 +63,8 @@ bool SessionEdition::garde(const std::function<bool()>& action) {
   Alo* s = selection_;
   MemoireAnnulation memoire = annulation_;
   message_.clear();
+  // while another operation runs, commands return at once
+  if (operationOccupee()) return false;
   bool fait = false;
   try {
     fait = action();
@@ -80,6 +83,7 @@ bool SessionEdition::garde(const std::function<bool()>& action) {
 
 bool SessionEdition::appliquerCommande(const Operation& operation) {
   return garde([&] {
+    OperationNommee nom("traitement");
     bool avecSelection = positionReelle(selection_);
     if (!avecSelection && !positionReelle(curseur_)) return false;
     memoriser();
@@ -150,6 +154,7 @@ bool SessionEdition::monterDescendre(bool haut) {
     if (c == sym::rien) return false;
     curseur_ = c;
     selection_ = sym::rien;
+    recreerProduitDuCurseur(depart);
     return true;
   });
 }
@@ -214,15 +219,35 @@ bool SessionEdition::couper() {
   });
 }
 
-bool SessionEdition::coller() {
+bool SessionEdition::coller() { return collerSurMarque(0, sym::rien, 0); }
+
+bool SessionEdition::recreerProduitDuCurseur(Alo* ancienCurseur) {
+  Alo* e = RecreerProduitDuCurseur(expression_, ancienCurseur, curseur_);
+  if (e == expression_) return false;
+  expression_ = e;
+  if (positionReelle(selection_) && !est_position_normale(selection_, expression_)) selection_ = sym::rien;
+  // recorded, so that undo gives back the product as it was
+  memoriser();
+  return true;
+}
+
+bool SessionEdition::collerSurMarque(int mode, Alo* noeud, int indiceEnfant) {
   return garde([&] {
-    if (representation_ == Representation::toutArbre && !positionReelle(selection_)) return false;
     Alo* x = expressionDuPressePapiers(pressePapiers());
     if (x == nullptr) return false;
+    bool arbre = representation_ != Representation::usuelle;
+    bool surMarque = arbre && !positionReelle(selection_) && positionReelle(noeud) &&
+                     (mode == modeFils || mode == modeParentADroite || mode == modeParentAGauche ||
+                      (mode == modeNoeud && EstVide(ExpressionEnPosition(noeud, expression_))));
+    bool etapeVide = EstVide(expression_);
+    if (representation_ == Representation::toutArbre && !positionReelle(selection_) && !surMarque && !etapeVide)
+      return false;
     if (etayage_ && !ErreurSyntaxeExpression(x, nullptr, false).bienFormee) {
       message_ = texteDe("ErreurDeSyntaxeColler");
       return false;
     }
+    if (surMarque || (etapeVide && !positionReelle(selection_) && representation_ == Representation::toutArbre))
+      return collerDansArbre(x, surMarque ? mode : 0, noeud, indiceEnfant);
     bool avecSelection = positionReelle(selection_);
     Alo* p = avecSelection ? selection_ : curseur_;
     if (!positionReelle(p)) return false;
@@ -301,4 +326,31 @@ void SessionEdition::fixer(Alo* expression, Alo* curseur, Alo* selection) {
 void SessionEdition::fixerPositions(Alo* curseur, Alo* selection) {
   curseur_ = curseur;
   selection_ = selection;
+}
+
+bool SessionEdition::collerDansArbre(Alo* x, int mode, Alo* noeud, int indiceEnfant) {
+  Alo* y = representation_ == Representation::toutArbre ? MarquerDev(x, true) : x;
+  bool usuel = representation_ != Representation::toutArbre;
+  Alo* e = expression_;
+  Alo* cible = nullptr; // indices of the node that takes y
+  if (mode == modeFils) {
+    ResultatPosition p = InsertionFilsVidePos(e, noeud, usuel ? sym::Mixte : sym::ToutArbre, indiceEnfant);
+    e = p.expression;
+    cible = p.position;
+  } else if (mode == modeParentADroite || mode == modeParentAGauche) {
+    ResultatPosition p = InsertionPereVidePos(e, noeud, mode, usuel);
+    e = p.expression;
+    cible = concatener(p.position, liste1(entier(mode == modeParentADroite ? 0 : 1)));
+  } else if (mode == modeNoeud) {
+    cible = noeud;
+  }
+  memoriser();
+  expression_ = cible == nullptr || cible == sym::rien ? y : ChangeExpressionPos(e, cible, y);
+  if (expression_ == expErreur()) return false;
+  Alo* fin = cible == nullptr || cible == sym::rien ? liste1(sym::derriere) : concatener(cible, liste1(sym::derriere));
+  curseur_ = est_position_normale(fin, expression_) ? fin : liste1(sym::derriere);
+  selection_ = sym::rien;
+  normaliser();
+  memoriser();
+  return true;
 }

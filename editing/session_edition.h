@@ -60,6 +60,13 @@ public:
   bool copier();
   bool couper();
   bool coller();
+  // Paste in a tree representation at a tree-edit mark (`mode` of
+  // arbres.h, 0 for none): an empty child inserted at `indiceEnfant` below
+  // `noeud` (mode 3), the empty `noeud` itself (mode 4), an empty parent
+  // inserted above it (modes 5, 6; its label is then to be typed). Without
+  // a mark, or with another, it is `coller()`: in the full tree and without
+  // a selection only an empty step takes the pasted expression.
+  bool collerSurMarque(int mode, Alo* noeud, int indiceEnfant);
   bool annuler();
   bool refaire();
 
@@ -72,12 +79,19 @@ public:
   // The state recorded in the undo memory, as a command does before and
   // after a change.
   void memoriserEtat() { memoriser(); }
+  // After the cursor left `ancienCurseur`: the product that held it is made
+  // again from its arguments (its explicit signs were those of the text
+  // with the cursor inside); when that changes it, the expression takes the
+  // new product, the cursor staying where it is, and the state is recorded.
+  // Whether the expression changed.
+  bool recreerProduitDuCurseur(Alo* ancienCurseur);
 
 private:
   using Operation = std::function<ResultatCommande(Alo* e, Alo* p, bool avecSelection)>;
   bool appliquerCommande(const Operation& operation);
   bool garde(const std::function<bool()>& action);
   void normaliser();
+  bool collerDansArbre(Alo* x, int mode, Alo* noeud, int indiceEnfant);
   void memoriser() { annulation_.memoriserPourUndo(expression_, curseur_, selection_); }
 
   Alo* expression_;

@@ -21,7 +21,7 @@ void ToileVue::polyligne(const std::vector<PointToile>& points) {
     y1 = std::min(y1, p.y);
     y2 = std::max(y2, p.y);
   }
-  if (touche(x1, y1, x2, y2)) cible_.polyligne(points);
+  if (touche(x1, y1, x2, y2)) cible().polyligne(points);
 }
 
 void ToileVue::texte(int x, int y, const std::string& texte1252, const Police& police, Couleur couleur) {

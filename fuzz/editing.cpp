@@ -18,6 +18,7 @@
 #include "expression.h"
 #include "imprimeur.h"
 #include "noyau.h"
+#include "operation_en_cours.h"
 #include "parseur.h"
 #include "positions.h"
 #include "symboles_noyau.h"
@@ -31,6 +32,7 @@ const char* const etapes[] = {
     "key:Tab", "key:Shift+Tab", "collage", "clear", "select:()", "select:(0)", "select:(1)", "select:(0 0)",
     "select:(1 0)", "select:((m 0 1))", "add-select:(2)", "click-pos:(0 derriere)", "click-pos:(1 devant)",
     "cut", "copy", "paste", "undo", "redo", "ins:{[\xA3]/[?]}", "ins:(\xA3)", "del-stayed", "del-free",
+    "busy", "idle",
 };
 constexpr size_t nombreEtapes = sizeof etapes / sizeof etapes[0];
 
@@ -74,8 +76,8 @@ namespace {
 
 // A gesture at points taken from the next bytes, within the picture.
 std::string geste(const uint8_t* data, size_t& i, size_t fin, const TEdit2D& editeur) {
-  const char* noms[] = {"click", "drag", "drag-copy", "hover"};
-  std::string nom = noms[data[i] % 4];
+  const char* noms[] = {"click", "drag", "drag-copy", "hover", "press", "release", "mclick", "rclick"};
+  std::string nom = noms[data[i] % 8];
   int n = nom == "drag" || nom == "drag-copy" ? 4 : 2;
   std::string t = nom + ":";
   for (int k = 0; k < n; ++k) {
@@ -94,6 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string source(reinterpret_cast<const char*>(data), fin);
   if (source.size() > 200) return 0;
   pressePapiers().clear(); // each input starts with an empty clipboard
+  nommerOperation("");     // and with no operation in progress
+  oublierEvenementsDifferes();
   SessionEdition s = sessionDeTexte("|?", false);
   try {
     s = sessionDeTexte(source, false);

@@ -174,3 +174,19 @@ TEST(Relecture, lesEditionsDonnentDesArbresQuiSeRelisent) {
 }
 
 } // namespace
+
+namespace {
+
+// "/" types the division sign: on an empty step it has no left operand,
+// and the editing reader drops an operator met before any operand, so the
+// step stays empty; the fraction template is Alt+/.
+TEST(Frappe, barreSurEtapeVideNeDonnePasDeFraction) {
+  const CasEdition cas[] = {
+      {"|?", "key:/", "|"},
+      {"|?", "key:Alt+/", "{[|]/[?]}"},
+      {"a|", "key:/", "{[a]/[|]}"},
+  };
+  verifierCas(std::begin(cas), std::end(cas));
+}
+
+} // namespace
