@@ -72,21 +72,22 @@ void TFicheTumo::LanceEditionNoeud(Alo* position, const std::string& texte, int 
 
 void TFicheTumo::TraiteSaisieNoeud(const std::string& texte) {
   if (!editionNoeud_ || !operationEnCours().empty()) return;
-  operationEnCours() = "TraiteSaisieNoeud";
-  try {
-    std::string t = sansBlancsAutour(texte);
-    bool strict = session_->etayage();
-    int sorte = sorteEditionNoeud_ == modeNoeud ? modeNoeud : sorteEditionNoeud_;
-    ResultatModification r = ArbreModifiePos(session_->expression(), positionNoeud_, strict, sorte, t);
-    if (r.expression != nullptr) {
-      Alo* curseur = concatener(positionNoeud_, liste1(sym::devant));
-      if (!est_position_normale(curseur, r.expression)) curseur = liste1(sym::derriere);
-      session_->fixer(r.expression, curseur, sym::rien);
+  {
+    OperationNommee nom("TraiteSaisieNoeud");
+    try {
+      std::string t = sansBlancsAutour(texte);
+      bool strict = session_->etayage();
+      int sorte = sorteEditionNoeud_ == modeNoeud ? modeNoeud : sorteEditionNoeud_;
+      ResultatModification r = ArbreModifiePos(session_->expression(), positionNoeud_, strict, sorte, t);
+      if (r.expression != nullptr) {
+        Alo* curseur = concatener(positionNoeud_, liste1(sym::devant));
+        if (!est_position_normale(curseur, r.expression)) curseur = liste1(sym::derriere);
+        session_->fixer(r.expression, curseur, sym::rien);
+      }
+    } catch (const erreur_gene&) {
+      editeur_->razApresPlantage("TraiteSaisieNoeud");
     }
-  } catch (const erreur_gene&) {
-    editeur_->razApresPlantage("TraiteSaisieNoeud");
   }
-  operationEnCours().clear();
   FinEditionArbre1D();
   montrer();
   apresChangement();

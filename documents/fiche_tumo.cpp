@@ -42,15 +42,6 @@ constexpr int intervalleMinuterie = 600; // milliseconds
 constexpr int coteInitial = 300;
 constexpr int tailleAlgebre = 24; // the algebra font's character height
 
-// Names the operation in progress for its lifetime; cleared also after an error.
-class Operation {
-public:
-  explicit Operation(const char* nom) { operationEnCours() = nom; }
-  ~Operation() { operationEnCours().clear(); }
-  Operation(const Operation&) = delete;
-  Operation& operator=(const Operation&) = delete;
-};
-
 std::string texteDArgument(Alo* etape, int i) {
   Alo* a = Argument(etape, i);
   if (a == nullptr || !estNoeud(a) || a->Operateur() != op::TexteAlg) return {};
@@ -65,11 +56,6 @@ Alo* curseurParDefaut(Alo* e) {
 }
 
 } // namespace
-
-std::string& operationEnCours() {
-  static std::string nom;
-  return nom;
-}
 
 TFicheTumo::TFicheTumo(QWidget* parent) : QMainWindow(parent) {
   setObjectName("TFicheTumo");
@@ -169,7 +155,7 @@ bool TFicheTumo::Etape(const std::string& etape) {
   if (!operationEnCours().empty() || editeur_ == nullptr) return false;
   ResultatEtape r;
   {
-    Operation o("traitement");
+    // the editing command names itself the operation in progress
     bool coller = etape == "paste" || (etape.rfind("key:", 0) == 0 &&
                                        actionDeTouche(etape.substr(4)).sorte == ActionTouche::Sorte::coller);
     if (coller) pressePapiers() = depuisQString(QGuiApplication::clipboard()->text());
@@ -289,7 +275,6 @@ void TFicheTumo::keyPressEvent(QKeyEvent* e) {
     }
     if (fleche) flecheTraitee_ = true;
   } catch (const erreur_gene&) {
-    operationEnCours().clear();
     editeur_->razApresPlantage("FormKeyDown");
     panneau_->update();
   }
@@ -321,7 +306,6 @@ void TFicheTumo::keyReleaseEvent(QKeyEvent* e) {
       flecheTraitee_ = false;
     }
   } catch (const erreur_gene&) {
-    operationEnCours().clear();
     editeur_->razApresPlantage("FormKeyUp");
     panneau_->update();
   }
@@ -421,7 +405,7 @@ void TFicheTumo::rejouerSouris() {
 void TFicheTumo::tickMinuterie() {
   if (!operationEnCours().empty()) return;
   try {
-    Operation o("TimerGeneralTimer");
+    OperationNommee o("TimerGeneralTimer");
     if (redimensionne_) {
       redimensionne_ = false;
       creerEditeur();

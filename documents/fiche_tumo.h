@@ -7,6 +7,8 @@
 // The menus of the pupil's environment are hidden on every activation.
 #pragma once
 
+#include "operation_en_cours.h" // the process-wide name of the operation in progress
+
 #include <QMainWindow>
 #include <map>
 #include <memory>
@@ -25,9 +27,6 @@ class TEdit2D;
 class TFicheCalculette;
 class TFicheMemoire;
 
-// The name of the operation in progress, empty when idle: while it is set,
-// commands, timer ticks and the mouse of the expression window do nothing.
-std::string& operationEnCours();
 
 // The text a tree node's label is edited from: a leaf's linear text, an
 // operator's read form, nothing for the empty leaf.

@@ -286,19 +286,21 @@ TEST_F(FenetreTumo, ctrlShiftEBasculeLAffichageDesErreurs) {
 
 TEST_F(FenetreTumo, uneToucheArriveePendantUneOperationEstIgnoree) {
   ouvrir("x|");
-  operationEnCours() = "traitement";
-  taper(&f, "y");
-  operationEnCours().clear();
+  {
+    OperationNommee o("traitement");
+    taper(&f, "y");
+  }
   EXPECT_EQ(texte(), "x|");
 }
 
 TEST_F(FenetreTumo, unClicPendantUneOperationEstRejoueApres) {
   ouvrir("abcdef|");
   f.editeur().Montrer();
-  operationEnCours() = "traitement";
-  QTest::mouseClick(f.panneau(), Qt::LeftButton, Qt::NoModifier, QPoint(margeEditeur + 2, margeEditeur + 10));
-  EXPECT_EQ(texte(), "abcdef|");
-  operationEnCours().clear();
+  {
+    OperationNommee o("traitement");
+    QTest::mouseClick(f.panneau(), Qt::LeftButton, Qt::NoModifier, QPoint(margeEditeur + 2, margeEditeur + 10));
+    EXPECT_EQ(texte(), "abcdef|");
+  }
   QMetaObject::invokeMethod(f.minuterie(), "timeout");
   EXPECT_NE(texte(), "abcdef|") << "the click moved the cursor once replayed";
 }
