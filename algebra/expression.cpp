@@ -97,6 +97,9 @@ void ExpNonEnt::MonterZref(int16_t niveau) {
   if (zref < niveau) zref = niveau;
   if (operInfos != nullptr) operInfos->MonterZref(niveau);
   if (arguments != nullptr) arguments->MonterZref(niveau);
+  // the values cached on the node follow it, or a bulk reclamation would
+  // free them under a node it keeps
+  if (proprietes != nullptr) proprietes->MonterZref(niveau);
 }
 
 long double ExpNonEnt::ValNumReelle() {

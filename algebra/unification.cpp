@@ -191,24 +191,44 @@ struct RechercheDans {
   Alo* m; // the pattern without wrappers
   OptionsParmi options;
   ListeEnFin resultats;
+  // With a filter, the search stops at the first place whose results it
+  // keeps, and those are the results.
+  const std::function<Alo*(Alo*)>* filtre = nullptr;
+  bool trouve = false;
+  // Nodes in whose whole tree the pattern matches nowhere: skipped, and
+  // added to when a search of a tree finds no match.
+  std::unordered_set<Alo*>* sansCorrespondance = nullptr;
 
-  void chercher(Alo* e, std::vector<Alo*>& chemin) {
+  // Whether the pattern matched somewhere in e's tree (before the filter).
+  bool chercher(Alo* e, std::vector<Alo*>& chemin) {
+    if (sansCorrespondance != nullptr && sansCorrespondance->count(e) != 0) return false;
+    bool apparie = false;
     bool enveloppe = estEnveloppeLue(e);
     if (!enveloppe) {
       if (peutConvenir(e, m)) {
         OptionsParmi o = options;
         o.position = versListe(chemin);
-        resultats.ajouterTous(parmi1(S, e, motif, o));
+        Alo* ici = parmi1(S, e, motif, o);
+        apparie = ici != nullptr;
+        if (filtre != nullptr && ici != nullptr) ici = (*filtre)(ici);
+        resultats.ajouterTous(ici);
+        if (filtre != nullptr && ici != nullptr) trouve = true;
       }
-      if (estFeuille(e) || estNombreEcrit(e)) return;
+      if (trouve || estFeuille(e) || estNombreEcrit(e)) return noter(e, apparie);
     }
     bool sansPas = enveloppe && chemin.empty() && e->Operateur() == op::curseur;
     int i = 0;
-    for (Alo* a = e->Arguments(); estListe(a); a = reste(a), ++i) {
+    for (Alo* a = e->Arguments(); estListe(a) && !trouve; a = reste(a), ++i) {
       if (!sansPas) chemin.push_back(entier(i));
-      chercher(tete(a), chemin);
+      apparie = chercher(tete(a), chemin) || apparie;
       if (!sansPas) chemin.pop_back();
     }
+    return noter(e, apparie);
+  }
+
+  bool noter(Alo* e, bool apparie) {
+    if (!apparie && sansCorrespondance != nullptr) sansCorrespondance->insert(e);
+    return apparie;
   }
 };
 
@@ -262,6 +282,20 @@ Alo* UnifierDans1(Alo* S, Alo* e, Alo* motif, Alo* position, bool ordonne, Alo* 
   if (S == nullptr) return nullptr;
   RechercheDans recherche{S, motif, SansEnveloppes(motif), {ordonne, nullptr, variablePosition, partiel}, {}};
   std::vector<Alo*> chemin = versVecteur(position);
+  recherche.chercher(e, chemin);
+  return recherche.resultats.debut();
+}
+
+Alo* UnifierDans1Premier(Alo* S, Alo* e, Alo* motif, bool ordonne, Alo* variablePosition, bool partiel,
+                         const std::function<Alo*(Alo*)>& filtre,
+                         std::unordered_set<Alo*>* sansCorrespondance) {
+  if (!estExpression(e)) erreurAvecValeur("unifierDans1, l'argument n'est pas une expression", e);
+  AppelUnification appel;
+  if (S == nullptr) return nullptr;
+  RechercheDans recherche{S, motif, SansEnveloppes(motif), {ordonne, nullptr, variablePosition, partiel}, {}};
+  recherche.filtre = &filtre;
+  recherche.sansCorrespondance = sansCorrespondance;
+  std::vector<Alo*> chemin;
   recherche.chercher(e, chemin);
   return recherche.resultats.debut();
 }

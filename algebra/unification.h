@@ -27,7 +27,9 @@
 // argument being tried. Two million trials take about a second.
 #pragma once
 
+#include <functional>
 #include <span>
+#include <unordered_set>
 
 #include "alo.h"
 #include "fonctions_nommees.h"
@@ -83,6 +85,19 @@ Alo* UnifierParmi1(Alo* S, Alo* e, Alo* motif, bool ordonne, Alo* position, Alo*
 Alo* UnifierDans1(Alo* S, Alo* e, Alo* motif, Alo* position, bool ordonne, Alo* variablePosition,
                   bool partiel = true);
 
+// The first place of `UnifierDans1` (from the root, in the same order) whose
+// results `filtre` keeps: `filtre` gets the results of each place in turn
+// and gives those it keeps (null for none); the search stops at the first
+// place where it keeps some, and gives them. The rewriting methods of the
+// rule engine use it to find the first match that their conditions accept
+// without enumerating every other. `sansCorrespondance`, when given, holds
+// nodes in whose tree the pattern matches nowhere (under the bindings of S,
+// which the caller keeps the same): they are skipped, and every tree
+// searched without a match is added, so that the search of a rewritten
+// expression does not walk again the parts that did not change.
+Alo* UnifierDans1Premier(Alo* S, Alo* e, Alo* motif, bool ordonne, Alo* variablePosition, bool partiel,
+                         const std::function<Alo*(Alo*)>& filtre,
+                         std::unordered_set<Alo*>* sansCorrespondance = nullptr);
 // The position variable of a variable: "?#" put in front of a one-character
 // name, "#" after the first character of a longer one (?x gives ?#x, x
 // gives ?#x). Raises "insereDieze, n'est pas un symbole : " + the value.

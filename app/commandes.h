@@ -143,3 +143,8 @@ int commandeBoxes(const Arguments& arguments);
 int commandeRender(const Arguments& arguments);
 // hit [--tree] TEXT X Y: what the mouse finds at that pixel of the root.
 int commandeHit(const Arguments& arguments);
+// The engine console (commandes_console.cpp).
+// console [--project P.psi] [LINE...]: each line (or each line of standard
+// input) run by the console's input language, the console's lines on
+// standard output, the errors it swallows on standard error.
+int commandeConsole(const Arguments& arguments);

@@ -24,6 +24,11 @@ const Commande commandes[] = {
     {"expr", "[--edit] [--exchange] TEXT...", "each text read as an expression, as one JSON line",
      commandeExpr},
     {"check", "[--missing] TEXT", "the syntax faults of an expression, one per line", commandeCheck},
+    {"console", "[--project P.psi] [LINE...]",
+     "runs each line (or each line of standard input) in the rule engine's console, after\n"
+     "      loading the project (the default one unless --project); a line's error goes to\n"
+     "      standard error and the next line runs",
+     commandeConsole},
     {"kb", "[--verbose] PROJECT.psi", "loads a knowledge-base project and writes its taxonomy", commandeKb},
     {"types", "", "the problem types the windows offer, with their texts", commandeTypes},
     {"value", "TEXT", "the values, normal fraction, degree and coefficients of an expression", commandeValue},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bibliotheque.h"
+#include "console_ligne.h"
 #include "console.h"
 #include "lecteur.h"
 #include "objet.h"
@@ -239,5 +240,6 @@ void preparerMoteurRegles() {
   preparerEchelles();
   reinitialiserBase();
   enregistrerFonctionsPredefinies();
+  enregistrerFonctionsConsole();
   ecrireConsole(texteDe("BandeauTAV"));
 }

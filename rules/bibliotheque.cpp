@@ -1,24 +1,363 @@
 #include "bibliotheque.h"
 
+#include <array>
+#include <utility>
+
+#include "erreurs.h"
+#include "fonctions_numeriques.h"
 #include "hierarchies.h"
+#include "nombres.h"
+#include "normes.h"
+#include "unification.h"
+#include "valeurs.h"
 
 namespace {
 
-// The registry in its registration order. The knowledge-base loader brings
-// the sub-taxonomy copies; the reasoning, list, number and expression
-// built-ins join this table, each at its place, with the modules that
-// compute them.
+// The registry in its registration order; the third column is also the
+// description stored with each built-in.
 const FonctionMoteur registre[] = {
-    {"DupliquerHierarchie", fonctionDupliquerHierarchie,
+    {"halt", Origine::moteur, fonctionHalt,
+     "stops the current reasoning run: raises the program's error with the text \"termine\""},
+    {"permanent", Origine::moteur, fonctionPermanent,
+     "(permanent ?a) makes ?a permanent (Part 1.2); gives vrai"},
+    {"ecrire", Origine::moteur, fonctionVrai,
+     "writing to the engine console; in this system it writes nothing and gives vrai"},
+    {"EcrireNomValeur", Origine::moteur, fonctionVrai,
+     "(EcrireNomValeur a): writing a and its value to the console; writes nothing and gives vrai"},
+    {"EcrireBarreDeStatut", Origine::moteur, fonctionVrai,
+     "(EcrireBarreDeStatut a b c): showing a b c in the status bar; shows nothing and gives vrai"},
+    {"lire", Origine::moteur, fonctionNulle, "reading from the engine console; gives null"},
+    {"NouvelleInstance", Origine::moteur, fonctionNouvelleInstance,
+     "(NouvelleInstance ?c): a new instance of ?c with a generated name (Algorithms)"},
+    {"NouvelleInstanceNommee", Origine::moteur, fonctionNouvelleInstanceNommee,
+     "(NouvelleInstanceNommee A ?c): a new instance of ?c named A (Algorithms)"},
+    {"ConcatSymboles", Origine::moteur, fonctionConcatSymboles,
+     "(ConcatSymboles A D B2): the symbol whose name is the concatenation of the arguments' texts (ADB2)"},
+    {"ConcatSymbolesCroissants", Origine::moteur, fonctionConcatSymbolesCroissants,
+     "(ConcatSymbolesCroissants C A D B2): the same after sorting the arguments with inf (AB2CD)"},
+    {"Affecte", Origine::moteur, fonctionAffecte,
+     "(Affecte truc o): gives the symbol truc the object o as its properties (SetProprietes); gives truc"},
+    {"PutProp", Origine::moteur, fonctionPutProp,
+     "(PutProp truc rouge couleur): put_prop(truc, rouge, couleur); gives the value"},
+    {"LireFichier", Origine::moteur, fonctionLireFichier,
+     "(LireFichier name): the first value of the file dossierAppli + \"\\\" + name (errors shown)"},
+    {"EcrireFichier", Origine::moteur, fonctionEcrireFichier,
+     "(EcrireFichier name v): writes v to that file after a first line \";\"; gives vrai"},
+    {"AjouterFichier", Origine::moteur, fonctionAjouterFichier,
+     "(AjouterFichier name v): appends the quoted text of v as one line to that file, or writes it as "
+     "EcrireFichier does (first line empty) when the file does not exist; gives vrai"},
+    {"DupliquerHierarchie", Origine::moteur, fonctionDupliquerHierarchie,
      "(DupliquerHierarchie truc e): duplicates the sub-taxonomy truc adding e at the end of the names; gives "
-     "the "
-     "new name"},
-    {"TransfererHierarchie", fonctionTransfererHierarchie,
+     "the new name"},
+    {"TransfererHierarchie", Origine::moteur, fonctionTransfererHierarchie,
      "(TransfererHierarchie truc e1 e2): transfers the sub-taxonomy truc+e1 into truc+e2; gives vrai"},
+    {"APourOperateur", Origine::aVenir, nullptr, "the operator of an expression"},
+    {"APourOperInfos", Origine::aVenir, nullptr, "the OperInfos field of an expression"},
+    {"APourOperateurRelationnel", Origine::aVenir, nullptr,
+     "the operator of an expression when it is a relation (= < <= > >= <>)"},
+    {"degreFormel", Origine::moteur, fonctionDegreFormel, "the formal degree of an expression"},
+    {"AUneVariable", Origine::aVenir, nullptr, "the variable of an expression that has one variable"},
+    {"ADesVariables", Origine::aVenir, nullptr, "the list of the variables of an expression"},
+    {"NbOccurrences", Origine::aVenir, nullptr,
+     "(NbOccurrences ?x ?e): the number of occurrences of ?x in ?e"},
+    {"NbVariables", Origine::aVenir, nullptr, "the number of variables of an expression"},
+    {"ListeArguments", Origine::aVenir, nullptr, "the list of the arguments of an expression"},
+    {"ArgumentDirect", Origine::aVenir, nullptr,
+     "unifier giving the arguments of an expression, parentheses included"},
+    {"Argument", Origine::aVenir, nullptr, "unifier giving all the arguments of an expression"},
+    {"Argument1", Origine::aVenir, nullptr, "unifier giving the first argument of an expression"},
+    {"Argument2", Origine::aVenir, nullptr, "unifier giving the second argument of an expression"},
+    {"Sous_Expression", Origine::aVenir, nullptr, "unifier giving the sub-expressions of an expression"},
+    {"Sous_expression_relation", Origine::aVenir, nullptr,
+     "unifier giving all the relations of an expression"},
+    {"CoefPlusOuMoinsCorps", Origine::aVenir, nullptr,
+     "unifier (?u CoefPlusOuMoinsCorps ?c ?r): decomposes ?u as ?c*?r with ?c equal to 1 or -1"},
+    {"CoefEntierCorps", Origine::aVenir, nullptr,
+     "unifier (?u CoefEntierCorps ?c ?r): decomposes ?u as ?c*?r with ?c an integer"},
+    {"VraiCoefEntierCorps", Origine::aVenir, nullptr,
+     "unifier: decomposes ?u as ?c*?r with ?c an apparent integer"},
+    {"N_factorise", Origine::aVenir, nullptr, "whether its argument is a numerically factorised sum"},
+    {"CoefRationnelCorps", Origine::aVenir, nullptr,
+     "unifier (?u CoefRationnelCorps ?c ?r): decomposes ?u as ?c*?r with ?c an apparent rational"},
+    {"VraiCoefRationnelCorps", Origine::aVenir, nullptr,
+     "unifier: decomposes ?u as ?c*?r with ?c a rational"},
+    {"CoefEtCorps", Origine::aVenir, nullptr,
+     "unifier (?u CoefEtCorps ?c ?r): decomposes ?u as ?c*?r with ?c numeric"},
+    {"PseudoCarreEntier", Origine::noyau, nullptr,
+     "unifier (?x PseudoCarreEntier ?n ?a): decomposes ?x as ?n*?a^2 with ?n and ?a integers"},
+    {"UneApplicabiliteRegle", Origine::moteur, fonctionUneApplicabiliteRegle,
+     "(UneApplicabiliteRegle ?r ?a): one applicable instance of the rule(s) ?r on ?a (Algorithms)"},
+    {"LesApplicabilitesRegle", Origine::moteur, fonctionLesApplicabilitesRegle,
+     "(LesApplicabilitesRegle ?r ?a): the list of the applicable instances of ?r on ?a"},
+    {"appliquerRegle", Origine::moteur, fonctionAppliquerRegle,
+     "(appliquerRegle ?ra): applies the applicable rule instance ?ra"},
+    {"PremiereRegleApplicable", Origine::moteur, fonctionPremiereRegleApplicable,
+     "(PremiereRegleApplicable ?m ?o): the first applicable rule instance of the method ?m on ?o"},
+    {"LesReglesApplicables", Origine::moteur, fonctionLesReglesApplicables,
+     "(LesReglesApplicables ?m ?o): the list of the applicable rule instances of ?m on ?o (at most 1000)"},
+    {"ApplicationsDesRegles", Origine::moteur, fonctionApplicationsDesRegles,
+     "(ApplicationsDesRegles ?m ?o): the list of the results of applying each of them"},
+    {"RegleApplicableContient", Origine::moteur, fonctionRegleApplicableContient,
+     "unifier (?ra RegleApplicableContient ?v): the value of the variable ?v in the rule instance ?ra"},
+    {"AppliquerMethodeSurListe", Origine::moteur, fonctionAppliquerMethodeSurListe,
+     "(AppliquerMethodeSurListe ?m ?l): the list of the results of the method ?m applied to each element of "
+     "?l"},
+    {"NbArguments", Origine::aVenir, nullptr,
+     "if-needed computation (?b NbArguments ?n): the number of arguments of the expression ?b"},
+    {"Expression", Origine::aVenir, nullptr, "builds the expression given in prefix form"},
+    {"ExpressBinSelonCetOrdre", Origine::aVenir, nullptr,
+     "builds the given binary expression with its arguments in the given order"},
+    {"SupprimerArgument", Origine::aVenir, nullptr,
+     "(SupprimerArgument ?e ?#a): removes from ?e the argument at position ?#a"},
+    {"p_p_p_e", Origine::aVenir, nullptr,
+     "(p_p_p_e ?#a ?#b ?e): the smallest position of ?e enclosing the positions ?#a and ?#b"},
+    {"ConcatenePosition", Origine::aVenir, nullptr,
+     "(ConcatenePosition ?#u ?#p): the concatenation of two positions"},
+    {"ConcateneNotions", Origine::aVenir, nullptr,
+     "(ConcateneNotions (a b) c (d e)): the flattened concatenation (a b c d e)"},
+    {"RemplacerSousExpression", Origine::aVenir, nullptr,
+     "(RemplacerSousExpression ?e ?#p ?w): replaces in ?e the sub-expression at position ?#p by ?w"},
+    {"Equivalents", Origine::moteur, fonctionEquivalents,
+     "(Equivalents ?a ?b): whether ?a and ?b are equivalent"},
+    {"CoefProportionnalite", Origine::moteur, fonctionCoefProportionnalite,
+     "null or the proportionality coefficient between two multivariate polynomials"},
+    {"CoefProportionnaliteEntier", Origine::moteur, fonctionCoefProportionnaliteEntier,
+     "null or the integer proportionality coefficient between two multivariate polynomials"},
+    {"Proportionnel", Origine::moteur, fonctionProportionnel,
+     "whether the arguments are two proportional multivariate polynomials"},
+    {"APourFacteur", Origine::aVenir, nullptr, "the list of the non-numeric factors of an expression"},
+    {"APourFacteurCommun", Origine::aVenir, nullptr, "the list of the non-numeric factors of an expression"},
+    {"APourFacteurPartiel", Origine::aVenir, nullptr,
+     "the list of the non-numeric partial factors of an expression"},
+    {"FactoriseDansSomme", Origine::aVenir, nullptr,
+     "(FactoriseDansSomme f e): factors f out of e, partially or totally"},
+    {"EstEquationResolue", Origine::moteur, fonctionEstEquationResolue,
+     "whether the argument is a solved equation, not necessarily reduced"},
+    {"EstExpressionVide", Origine::moteur, fonctionEstExpressionVide,
+     "whether the argument is an empty expression"},
+    {"BienFormee", Origine::moteur, fonctionBienFormee, "whether the argument is a well-formed expression"},
+    {"EnChaine", Origine::moteur, fonctionEnChaine,
+     "a string: the texts of the arguments separated by single spaces"},
+    {"ExpressionDeLaPremiereEtape", Origine::moteur, fonctionExpressionDeLaPremiereEtape,
+     "the expression of the first step of the current problem"},
+    {"ExpressionDeLaDeuxiemeEtape", Origine::moteur, fonctionExpressionDeLaDeuxiemeEtape,
+     "the expression of the second step; the placeholder expression \"?\" when there is no second step"},
+    {"SetPremiereEtape", Origine::moteur, fonctionSetPremiereEtape,
+     "shows the given expression in the first step (it becomes the step's expression and the editor's cursor "
+     "is put before it); gives that expression"},
+    {"AfficherBandeau", Origine::moteur, fonctionAfficherBandeau,
+     "shows the given mixed text in the banner: the banner panel of the expression window is redrawn with it "
+     "(the layout of Part 7.5), unless it has the same text as the one shown last; gives vrai"},
+    {"CacherBandeau", Origine::moteur, fonctionCacherBandeau,
+     "hides the banner (the expression window's top panel and its splitter) and lays the window out again; "
+     "gives vrai"},
+    {"information", Origine::moteur, fonctionInformation,
+     "shows the argument in a dialog window: DialogueMixte (Part 7.5) with the button kind \"ok\"; gives "
+     "vrai"},
+    {"montrerBoutonReponse", Origine::moteur, fonctionVrai,
+     "showing the Answer button; in this system it does nothing and gives vrai"},
+    {"cacherBoutonReponse", Origine::moteur, fonctionVrai,
+     "hiding the Answer button; in this system it does nothing and gives vrai"},
+    {"AfficherTypeProbleme", Origine::moteur, fonctionAfficherTypeProbleme,
+     "(AfficherTypeProbleme ?TPB): shows ?TPB in the comment of the first box"},
+    {"TerminerExercice", Origine::moteur, fonctionTerminerExercice,
+     "(TerminerExercice ?a): ends the exercise, whatever ?a: the comment of the step that holds the editor's "
+     "cursor gets two spaces and the localised text termine appended, and the window is redrawn; gives vrai"},
+    {"=", Origine::noyau, nullptr,
+     "vrai when the two arguments are egalSouple (Part 1.2: decimals compared approximately, two expressions "
+     "by Identique), else null"},
+    {"<>", Origine::noyau, nullptr, "vrai when they are not egalSouple"},
+    {"<", Origine::moteur, fonctionInferieur, "vrai when inf(a, b)"},
+    {"<=", Origine::moteur, fonctionInferieurOuEgal, "vrai when not inf(b, a)"},
+    {">", Origine::moteur, fonctionSuperieur, "vrai when inf(b, a)"},
+    {">=", Origine::moteur, fonctionSuperieurOuEgal, "vrai when not inf(a, b)"},
+    {"ValeurApprochee", Origine::noyau, nullptr,
+     "the approximate value: the integer of ValNumInteger, or, when that is the non-integer mark 2147483643, "
+     "the decimal of ValNumReelle"},
+    {"idem", Origine::noyau, nullptr, "the same function as ="},
+    {"=Exp", Origine::noyau, nullptr, "(=Exp ?a ?b): whether ?a and ?b are equal, in usual form or as trees"},
+    {"=Asso", Origine::noyau, nullptr, "(=Asso ?a ?b): equal up to associativity"},
+    {"=AC", Origine::noyau, nullptr, "(=AC ?a ?b): equal up to associativity and commutativity"},
+    {"=AC01", Origine::noyau, nullptr, "equal up to associativity, commutativity, and 0 and 1 in + and *"},
+    {"Equiv", Origine::moteur, fonctionEquiv, "whether ?a and ?b are equivalent"},
+    {"idem-subst", Origine::noyau, nullptr, "whether the arguments are equal (approximately for decimals)"},
+    {"=AC-subst", Origine::noyau, nullptr,
+     "whether ?a and ?b are equal up to associativity and commutativity"},
+    {"=AC01-subst", Origine::noyau, nullptr,
+     "whether ?a and ?b are equal up to associativity, commutativity, and 0 and 1 in + and *"},
+    {"Equiv-subst", Origine::moteur, fonctionEquivSubst, "whether ?a and ?b are equivalent"},
+    {"ReduireNat", Origine::noyau, nullptr, "the reduced form of a natural number (no leading zero)"},
+    {"EstNaturelBasique", Origine::noyau, nullptr, "whether its argument is a basic natural"},
+    {"EstNaturelCanonique", Origine::noyau, nullptr, "whether its argument is a canonical natural"},
+    {"EstNbNaturel", Origine::noyau, nullptr, "whether its argument is a natural number"},
+    {"EstExpNaturel", Origine::noyau, nullptr,
+     "whether its argument is an expression with natural coefficients"},
+    {"EstEntierBasique", Origine::noyau, nullptr, "whether its argument is a basic integer"},
+    {"EstEntierCanonique", Origine::noyau, nullptr, "whether its argument is a canonical integer"},
+    {"EntierToCanonique", Origine::noyau, nullptr, "puts a basic integer in canonical form"},
+    {"EstNbEntier", Origine::noyau, nullptr, "whether its argument is an integer number"},
+    {"EstExpEntier", Origine::noyau, nullptr,
+     "whether its argument is an expression with integer coefficients"},
+    {"PlusEntier", Origine::noyau, nullptr, "sum of n integer expressions"},
+    {"MoinsEntier", Origine::noyau, nullptr, "opposite of an integer expression"},
+    {"MultiplierEntier", Origine::noyau, nullptr, "product of n integer expressions"},
+    {"DiviserEntier", Origine::noyau, nullptr, "quotient of 2 integer expressions"},
+    {"EstDivisiblePar", Origine::noyau, nullptr,
+     "whether the first integer expression is divisible by the second"},
+    {"PuissanceEntier", Origine::noyau, nullptr, "a power of integer expressions"},
+    {"PGCD", Origine::noyau, nullptr, "greatest common divisor of 2 integer expressions"},
+    {"EstDecimalBasique", Origine::noyau, nullptr, "whether its argument is a basic decimal"},
+    {"EstDecimalCanonique", Origine::noyau, nullptr, "whether its argument is a canonical decimal"},
+    {"DecimalToCanonique", Origine::noyau, nullptr, "puts a basic decimal in canonical form"},
+    {"DecimalToFractionDecimale", Origine::noyau, nullptr, "puts a basic decimal as a decimal fraction"},
+    {"EstNbDecimal", Origine::noyau, nullptr, "whether its argument is a decimal number"},
+    {"EstExpDecimal", Origine::noyau, nullptr,
+     "whether its argument is an expression with decimal coefficients"},
+    {"PlusDecimal", Origine::noyau, nullptr, "sum of n decimal expressions"},
+    {"MoinsDecimal", Origine::noyau, nullptr, "opposite of a decimal expression"},
+    {"MultiplierDecimal", Origine::noyau, nullptr, "product of n decimal expressions"},
+    {"DiviserDecimal", Origine::noyau, nullptr, "quotient of 2 decimal expressions"},
+    {"PuissanceDecimal", Origine::noyau, nullptr, "a power of decimal expressions"},
+    {"ReduireNumEtDeno", Origine::noyau, nullptr, "the reduced form of a quotient of integers"},
+    {"EstRationnelBasique", Origine::noyau, nullptr, "whether its argument is a basic rational"},
+    {"EstInverseEntierBasique", Origine::noyau, nullptr,
+     "whether its argument is the inverse of a basic integer"},
+    {"EstRationnelCanonique", Origine::noyau, nullptr, "whether its argument is a canonical rational"},
+    {"RationnelToCanonique", Origine::noyau, nullptr, "puts a basic rational in canonical form"},
+    {"EstNbRationnel", Origine::noyau, nullptr, "whether its argument is a rational number"},
+    {"EstExpRationnel", Origine::noyau, nullptr,
+     "whether its argument is an expression with rational coefficients"},
+    {"PlusRationnel", Origine::noyau, nullptr, "sum of n rational expressions"},
+    {"MoinsRationnel", Origine::noyau, nullptr, "opposite of a rational expression"},
+    {"MultiplierRationnel", Origine::noyau, nullptr, "product of n rational expressions"},
+    {"DiviserRationnel", Origine::noyau, nullptr, "quotient of 2 rational expressions"},
+    {"PuissanceRationnel", Origine::noyau, nullptr, "a power of rational expressions"},
+    {"EstExpression", Origine::aVenir, nullptr, "whether its argument is an expression"},
+    {"EstVariable", Origine::aVenir, nullptr, "whether its argument is a variable"},
+    {"EstBooleen", Origine::aVenir, nullptr, "whether its argument is boolean"},
+    {"EstNumerique", Origine::aVenir, nullptr, "whether its argument is numeric (has no variable)"},
+    {"TypeNumeriqueCanonique", Origine::noyau, nullptr,
+     "the canonical-form type of its argument (naturel, entier, rationnel or null)"},
+    {"TypeNb", Origine::aVenir, nullptr,
+     "the number type of its argument (naturel, entier, rationnel…), null when it has a variable"},
+    {"TypeExp", Origine::aVenir, nullptr, "the type of its argument (naturel, entier, rationnel…)"},
+    {"EstCombinaisonRelationVarCteMonoVar", Origine::aVenir, nullptr,
+     "whether the argument is a combination such as x<2 and x<4"},
+    {"CombinaisonCanoniqueRelationVarCteMonoVar", Origine::aVenir, nullptr,
+     "the canonical form of such a combination"},
+    {"ComplexiteCombinaisonRelationVarCteMonoVar", Origine::aVenir, nullptr,
+     "the complexity of such a combination"},
+    {"AppliMoins", Origine::noyau, nullptr, "(AppliMoins x): the opposite of x in reduced form"},
+    {"AppliMoinsListe", Origine::noyau, nullptr,
+     "(AppliMoinsListe l): the list of the opposites, in reduced form, of the expressions of l"},
+    {"AppliMoinsOuPas", Origine::noyau, nullptr,
+     "(AppliMoinsOuPas n x): x when n is 1, the opposite of x in reduced form when n is -1; any other n "
+     "raises \"AppliMoinsOuPas, le 1er argument n'est ni 1 ni -1\""},
+    {"EnSomme", Origine::noyau, nullptr, "(EnSomme x y z): the sum of x y z, flattened and without zeros"},
+    {"EnProduit", Origine::noyau, nullptr,
+     "(EnProduit x y z): the product of x y z, flattened and without ones"},
+    {"EnFraction", Origine::noyau, nullptr, "(EnFraction x y): x/y"},
+    {"EnFractionSemiReduite", Origine::noyau, nullptr,
+     "(EnFractionSemiReduite x y): x/y with the minus sign put in front"},
+    {"SubstituerExp", Origine::aVenir, nullptr,
+     "(SubstituerExp u a b): replaces in u every occurrence of a by b"},
+    {"RacinePolyMonovarDegre1", Origine::moteur, fonctionRacinePolyMonovarDegre1,
+     "the exact root of a one-variable polynomial of degree 1, or null"},
+    {"NormeAC", Origine::noyau, nullptr, "the normalised form of an expression"},
+    {"+", Origine::moteur, sommeNombres, "sum of n integers or decimals (Part 1.3)"},
+    {"*", Origine::moteur, produitNombres, "product of n integers or decimals"},
+    {"-", Origine::moteur, opposeNombre, "opposite of an integer or decimal"},
+    {"/", Origine::moteur, quotientNombres, "approximate quotient of 2 integers or decimals"},
+    {"Div", Origine::moteur, divisionEntiere, "(Div ?a ?b): quotient of the integer division"},
+    {"Modulo", Origine::moteur, moduloEntier, "(Modulo ?a ?b): remainder of the integer division"},
+    {"EstListe", Origine::moteur, fonctionEstListe, "(EstListe ?l): vrai when ?l is a list or null"},
+    {"EstListeNonVide", Origine::moteur, fonctionEstListeNonVide,
+     "(EstListeNonVide ?l): vrai when ?l is a non-empty list"},
+    {"cons", Origine::moteur, fonctionCons, "(cons a l): cons(a, l)"},
+    {"premier", Origine::moteur, fonctionPremier, "the first element of the list given as first argument"},
+    {"EnListe", Origine::moteur, fonctionEnListe, "the list of its arguments"},
+    {"deuxieme", Origine::moteur, fonctionDeuxieme, "the second element of the list given as first argument"},
+    {"suite", Origine::moteur, fonctionSuite, "the list given as first argument less its first element"},
+    {"appartient", Origine::moteur, fonctionAppartient,
+     "(appartient ?a ?l): the cell of ?l whose element is egalSouple to ?a, or null"},
+    {"longueur", Origine::moteur, fonctionLongueur,
+     "the length of the list given as first argument, as an integer"},
+    {"ListeCroissante", Origine::moteur, fonctionListeCroissante,
+     "(soit ?l2 (ListeCroissante ?l)) binds ?l2 to a copy of ?l sorted with inf (trierSelonInf)"},
+    {"listeTermesAdditifs", Origine::aVenir, nullptr,
+     "the list of the terms of the argument when it is a sum, else the argument"},
+    {"SupprimeTermeAdditif", Origine::aVenir, nullptr,
+     "removes from e the additive term a (possibly e itself)"},
+    {"listeTermesAuNumerateur", Origine::aVenir, nullptr,
+     "the list of the multiplicative terms of the numerator"},
+    {"listeTermesAuDenominateur", Origine::aVenir, nullptr,
+     "the list of the multiplicative terms of the denominator"},
+    {"AjouteAuNumerateur", Origine::aVenir, nullptr, "adds the term a to the numerator of e"},
+    {"AjouteAuDenominateur", Origine::aVenir, nullptr, "adds the term a to the denominator of e"},
+    {"SupprimeAuNumerateur", Origine::aVenir, nullptr,
+     "removes the term a from the numerator (in the broad sense) of e"},
+    {"SupprimeAuDenominateur", Origine::aVenir, nullptr,
+     "removes the term a from the denominator (in the broad sense) of e"},
+    {"MultiDifference", Origine::aVenir, nullptr, "multiset difference of 2 lists of expressions"},
+    {"IntersectionListesExpr", Origine::aVenir, nullptr, "set intersection of 2 lists of expressions"},
+    {"InclusMultiEnsemble", Origine::aVenir, nullptr,
+     "whether the first multiset of expressions is strictly included in the second"},
+    {"MonomeUnitaire", Origine::aVenir, nullptr, "the unit monomial: xyy for -3xy^2"},
+    {"MultiEnsMonomesUnitaires", Origine::aVenir, nullptr,
+     "the multiset of unit monomials: (x xyy) for -3xy^2+5x"},
+    {"distribuerGaucheSurListe", Origine::aVenir, nullptr,
+     "(distribuerGaucheSurListe o a l): distributes a on the left over the list l with the operator o"},
+    {"distribuerListeSurListe", Origine::aVenir, nullptr,
+     "(distribuerListeSurListe o l1 l2): distributes the list l1 on the left over the list l2 with o"},
+    {"distribuerDroiteSurListe", Origine::aVenir, nullptr,
+     "(distribuerDroiteSurListe o l a): distributes a on the right over the list l with o"},
+    {"appliquerUnaireSurListe", Origine::aVenir, nullptr,
+     "(appliquerUnaireSurListe o l): applies the unary operator o to the elements of l"},
+    {"OrientationHor", Origine::aVenir, nullptr,
+     "(OrientationHor ?#a ?#b): GaucheDroite when ?#a < ?#b, else DroiteGauche"},
+    {"SubstituerAvecContraintes", Origine::moteur, fonctionSubstituerAvecContraintes,
+     "(SubstituerAvecContraintes e subst cond): applies the substitution subst to e when the conditions cond "
+     "hold (Algorithms)"},
+    {"NEstPasDivisiblePar", Origine::aVenir, nullptr,
+     "whether the first integer expression is not divisible by the second"},
+    {"NEstPasUnCarreParfait", Origine::aVenir, nullptr,
+     "whether the integer expression is not a perfect square"},
+    {"Degre1", Origine::aVenir, nullptr, "whether the formal degree of the expression is 1"},
 };
+
+constexpr size_t nombreFonctions = sizeof(registre) / sizeof(registre[0]);
+static_assert(nombreFonctions == 193);
+
+// One host function per row, for the names whose computation is not built
+// yet: each knows its row, so that the error names the built-in.
+template <size_t N> Alo* nonDisponible(Alo*) {
+  erreur(std::string(registre[N].nom) + ", fonction non disponible");
+}
+
+template <size_t... N> constexpr auto tableNonDisponibles(std::index_sequence<N...>) {
+  return std::array<FonctionPredefinie, sizeof...(N)>{nonDisponible<N>...};
+}
+constexpr auto nonDisponibles = tableNonDisponibles(std::make_index_sequence<nombreFonctions>());
+
+FonctionPredefinie fonctionDuNoyau(const char* nom) {
+  for (auto table : {fonctionsNumeriques(), fonctionsNormes(), fonctionsUnification()})
+    for (const FonctionNommee& f : table)
+      if (minuscules(f.nom) == minuscules(nom)) return f.fonction;
+  return nullptr;
+}
 
 } // namespace
 
+std::span<const FonctionMoteur> registreFonctions() { return registre; }
+
 void enregistrerFonctionsPredefinies() {
-  for (const FonctionMoteur& f : registre) definirFonction(symbole(f.nom), f.fonction, f.description);
+  for (size_t i = 0; i < nombreFonctions; ++i) {
+    const FonctionMoteur& f = registre[i];
+    FonctionPredefinie fonction = f.fonction;
+    if (f.origine == Origine::noyau) fonction = fonctionDuNoyau(f.nom);
+    if (f.origine == Origine::aVenir) fonction = nonDisponibles[i];
+    if (fonction == nullptr)
+      erreur(std::string("enregistrerFonctionsPredefinies, fonction absente du noyau : ") + f.nom);
+    definirFonction(symbole(f.nom), fonction, f.description);
+  }
 }

@@ -12,6 +12,8 @@ InterfaceConsole* consoleCourante = &consoleMuette;
 
 } // namespace
 
+EtatConsole etatConsole;
+
 InterfaceConsole& console() { return *consoleCourante; }
 
 InterfaceConsole* installerConsole(InterfaceConsole* interface) {

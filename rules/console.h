@@ -18,6 +18,10 @@ public:
   }
   // Hides the "Diagnostic" menu entry.
   virtual void cacherDiagnostic() {}
+  // An error that a console input or a top-level method run raised and
+  // swallowed: the console window shows nothing of it, the command-line
+  // tool writes it on standard error.
+  virtual void signalerErreur(const std::string& message) { (void)message; }
 };
 
 // The interface in use; the default one forgets every line.
@@ -25,6 +29,12 @@ InterfaceConsole& console();
 // Installs another interface (null restores the default); gives the previous
 // one.
 InterfaceConsole* installerConsole(InterfaceConsole* interface);
+
+// The console's settings.
+struct EtatConsole {
+  bool afficherGuillemets = false; // quoting used when the console writes values
+};
+extern EtatConsole etatConsole;
 
 // `ecrireConsole` of the engine: one line per line of `texte` (lines
 // separated by "\r", "\n" or CR LF).

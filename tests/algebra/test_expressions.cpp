@@ -226,3 +226,19 @@ TEST(Expressions, lesFichiersLisentEtEcriventLesExpressions) {
 }
 
 } // namespace
+
+namespace {
+
+// Regression: a node made permanent after a value was cached on it kept the
+// cache durable, and the next bulk reclamation freed it under the node.
+TEST(Expressions, rendrePermanentGardeLesValeursEnCache) {
+  modeNormal();
+  Alo* e = ExpressionDeTexte("7(y+3)+5", false);
+  put_prop(e, liste2(S("une"), S("valeur")), S("cacheDeTest"));
+  rendrePermanent(e);
+  modeChargement();
+  EXPECT_EQ(get_prop(e, S("cacheDeTest"))->Zref(), niveauPermanent);
+  EXPECT_EQ(objetDe(e, "test")->Zref(), niveauPermanent);
+}
+
+} // namespace

@@ -321,3 +321,35 @@ TEST(Unification, unificateurPseudoCarre) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Unification, premierePlaceRetenueEtArbresSansCorrespondance) {
+  Alo* e = lit("2(x+1)+3(y+2)");
+  Alo* motif = lit("a(b+c)");
+  std::vector<std::string> vus;
+  // the filter keeps only the matches where a is 3: the first place (0) is
+  // seen and refused, the search stops at (1)
+  auto valeur = [](Alo* substitution, const char* variable) {
+    for (Alo* l = substitution; estListe(l); l = reste(l))
+      if (tete(tete(l)) == S(variable)) return texte(second(tete(l)));
+    return std::string();
+  };
+  auto filtre = [&](Alo* resultats) {
+    vus.push_back(valeur(tete(resultats), "?p"));
+    return valeur(tete(resultats), "a") == "3" ? resultats : nullptr;
+  };
+  std::unordered_set<Alo*> sans;
+  Alo* r = UnifierDans1Premier(aucune(), e, motif, true, position(), true, filtre, &sans);
+  EXPECT_EQ(lignes(r), Lignes{"((?p (1)) (c 2) (b y) (a 3))"});
+  EXPECT_EQ(vus, (std::vector<std::string>{"(0)", "(1)"}));
+  EXPECT_EQ(sans.count(lit("x+1")), 1u) << "a tree without any match is remembered";
+  EXPECT_EQ(sans.count(Argument(e, 0)), 0u) << "one where the pattern matched is not";
+  vus.clear();
+  Alo* e2 = lit("2(x+1)+x+1");
+  sans.insert(Argument(e2, 0));
+  EXPECT_EQ(UnifierDans1Premier(aucune(), e2, motif, true, position(), true, filtre, &sans), nullptr);
+  EXPECT_TRUE(vus.empty()) << "a remembered tree is not searched again";
+}
+
+} // namespace

@@ -314,3 +314,50 @@ TEST_F(Cli, policeAbsenteRemplaceeEtAnnonceeUneFois) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Cli, consoleLignesDeLEntreeEtErreurs) {
+  std::string entree = fichier("lignes.txt", "(+ 1 2)\n(premier ?x)\n\n(Developper <<2(a+b)>>)\n(pomme poire)\n");
+  std::string commande = "VELTRUM_HOME=" + entreApostrophes(installation.string()) + " " + VELTRUM_EXE +
+                         " console <" + entree + " >" + (dossier / "sortie").string() + " 2>" +
+                         (dossier / "erreurs").string();
+  int s = std::system(commande.c_str());
+  ASSERT_TRUE(WIFEXITED(s));
+  EXPECT_EQ(WEXITSTATUS(s), 0);
+  EXPECT_EQ(lire(dossier / "sortie"), u("(+ 1 2) = 3\n\n2a+2b\n(pomme poire) : pomme n'est ni une fonction ni une méthode\n"));
+  EXPECT_EQ(lire(dossier / "erreurs"), u("?x n'a pas été trouvé dans : ()\n"));
+}
+
+TEST_F(Cli, consoleSurUnAutreProjet) {
+  fichier("p.psi", "ProjetTav\n(Fichiers \"a.tav\")\n");
+  fichier("a.tav", "{[nom TypeFonctionnement] [sorteDe propriete]}\n{[nom Essais] [sorteDe connaissance]}\n"
+                   "{[nom Accord] [sorteDe Essais] [TypeFonctionnement Methode] [moderaisonnement AppliquerPremiere]\n"
+                   " [lesRegles (Toujours)]}\n{[nom Toujours] [sorteDe Essais] [alors (entendu)]}\n");
+  Resultat r = veltrum({"console", "--project", (dossier / "p.psi").string(), "(Accord)", "(Developper <<2(a+b)>>)"});
+  EXPECT_EQ(r.statut, 0) << r.erreurs;
+  EXPECT_EQ(r.sortie, u("entendu\n(developper 2(a+b)) : developper n'est ni une fonction ni une méthode\n"))
+      << "the project replaces the default one";
+  EXPECT_EQ(veltrum({"console", "--project"}).statut, 2);
+  EXPECT_EQ(veltrum({"console", "--project", (dossier / "absent.psi").string(), "(+ 1 2)"}).statut, 1);
+}
+
+} // namespace
+
+namespace {
+
+// The reclamation between the runs of a repeated method, in the tool's
+// normal mode (the library tests run everything permanent): a value cached
+// on the expression of the line used to be freed by it.
+TEST_F(Cli, consoleRelanceApresLiberation) {
+  std::string cas = VELTRUM_SOURCE_DIR "/tests/data/rules/console/liberation/";
+  std::string commande = "VELTRUM_HOME=" + entreApostrophes(installation.string()) + " " + VELTRUM_EXE +
+                         " console --project " + cas + "projet.psi <" + cas + "input >" +
+                         (dossier / "sortie").string() + " 2>" + (dossier / "erreurs").string();
+  int s = std::system(commande.c_str());
+  ASSERT_TRUE(WIFEXITED(s));
+  EXPECT_EQ(WEXITSTATUS(s), 0) << lire(dossier / "erreurs");
+  EXPECT_EQ(lire(dossier / "sortie"), lire(cas + "expected"));
+}
+
+} // namespace
