@@ -27,14 +27,22 @@ Alo* positionDe(const std::vector<int32_t>& chemin) {
   return p.debut();
 }
 
-// ((s n) (?#s position) . env) when s is a variable; env when n is s; null
-// otherwise (`retenu` false).
-Alo* environnementDe(Alo* env, Alo* s, Alo* n, Alo* position, bool& retenu) {
-  retenu = true;
-  if (estVariableDeMotif(s)) return cons(liste2(s, n), cons(liste2(insereDieze(s), position), env));
-  retenu = n == s;
-  return env;
-}
+// Records the part n found at `position`: ((s n) (?#s position) . env)
+// when s is a variable, env when n is s.
+struct Enregistrement {
+  explicit Enregistrement(Alo* motif)
+      : s(motif), variable(estVariableDeMotif(motif)), diese(variable ? insereDieze(motif) : nullptr) {}
+
+  Alo* s;
+  bool variable;
+  Alo* diese;
+
+  // Null when n is not recorded.
+  Alo* environnement(Alo* env, Alo* n, Alo* position, bool& retenu) const {
+    retenu = variable || n == s;
+    return variable ? cons(liste2(s, n), cons(liste2(diese, position), env)) : env;
+  }
+};
 
 bool estEnveloppe(Alo* o) { return o == op::parenthese || o == op::curseur || o == op::selection; }
 
@@ -91,7 +99,7 @@ struct ParcoursRelations {
     if (n->TypeValeur() != type::booleen) return;
     if (!estFeuille(n) && operateurA(n->Operateur(), sym::relationnel)) {
       bool garde = false;
-      Alo* e = environnementDe(env, r, n, positionDe(chemin), garde);
+      Alo* e = Enregistrement(r).environnement(env, n, positionDe(chemin), garde);
       if (garde) resultats = cons(e, resultats);
       return;
     }
@@ -113,11 +121,12 @@ Alo* arguments(Alo* appel, bool deballer) {
   Alo* s = troisieme(appel);
   if (!aDesArguments(e)) return nullptr;
   ListeEnFin resultats;
+  Enregistrement motif(s);
   int32_t i = 0;
   for (Alo* c = e->Arguments(); estListe(c); c = reste(c), ++i) {
     Alo* a = deballer ? SansEnveloppes(tete(c)) : tete(c);
     bool garde = false;
-    Alo* r = environnementDe(env, s, a, liste1(entier(i)), garde);
+    Alo* r = motif.environnement(env, a, liste1(entier(i)), garde);
     if (garde) resultats.ajouter(r);
   }
   return resultats.debut();
