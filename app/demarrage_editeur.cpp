@@ -1,7 +1,9 @@
 #include "demarrage_editeur.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -15,6 +17,9 @@
 #include "fiche_dialogues.h"
 #include "fiche_fichiers.h"
 #include "fiche_liste_pb.h"
+#include "fiche_tav.h"
+#include "fiche_trace.h"
+#include "console_ligne.h"
 #include "fiche_parametres.h"
 #include "installation.h"
 #include "journal.h"
@@ -76,6 +81,9 @@ Editeur::Editeur() {
   fichiers_ = std::make_unique<TFicheFichiers>(listePb_);
   installerFichiers(fichiers_.get());
   parametres_ = new TFicheParametresVELTRUM(listePb_);
+  // the engine's console and trace: hidden until a developer asks for them
+  trace_ = new TFicheTrace(listePb_);
+  tav_ = new TFicheTAV(trace_, listePb_);
 }
 
 Editeur::~Editeur() {
@@ -98,7 +106,7 @@ bool Editeur::demarrer(const std::string& dossierAppli, const std::string& dossi
 }
 
 const char* nomsFenetres() {
-  return "TFicheListePb, TFicheDialogues, TFicheParametresVELTRUM, or a menu of the main window "
+  return "TFicheListePb, TFicheDialogues, TFicheParametresVELTRUM, TFicheTAV, TFicheTrace, or a menu of the main window "
          "(MenuFichier, "
          "MenuEdition, MenuExercices, MenuAide, pmListePb)";
 }
@@ -107,6 +115,8 @@ QWidget* Editeur::fenetre(const std::string& nom) {
   if (nom.empty() || nom == "TFicheListePb") return listePb_;
   if (nom == "TFicheDialogues") return dialogues_;
   if (nom == "TFicheParametresVELTRUM") return parametres_;
+  if (nom == "TFicheTAV") return tav_;
+  if (nom == "TFicheTrace") return trace_;
   // a menu of the main window by its component name, for looking at its captions
   return listePb_->findChild<QMenu*>(QString::fromStdString(nom));
 }
@@ -128,6 +138,17 @@ void Editeur::capturerQuandInactif(const std::string& fichier, const std::string
       d.boutons = "oui-non-esc";
       d.boutonDefaut = "esc";
       dialogues_->preparer(d);
+    }
+    if (w == tav_ || w == trace_) {
+      // a developer's first lines, with the trace of the method they call
+      std::string affiche;
+      reglerMarques("tav", affiche);
+      reglerListeTrace(ListeTrace::methodesApplication, lireListeTrace("ReconnaitreCarre"));
+      trace_->marques()->setText(QString::fromStdString(affiche));
+      for (const char* ligne : {"(+ 1 2)", "(ReconnaitreCarre <<x^2+2x y+y^2>>)", "(SeparerCoefficient <<-3x^2y>>)"}) {
+        tav_->memo()->appendPlainText(ligne);
+        executerLigne(ligne);
+      }
     }
     if (auto* menu = qobject_cast<QMenu*>(w)) {
       listePb_->show();

@@ -11,6 +11,8 @@ class TFicheDialogues;
 class TFicheFichiers;
 class TFicheListePb;
 class TFicheParametresVELTRUM;
+class TFicheTAV;
+class TFicheTrace;
 
 // The application object: an error escaping an event handler is shown in
 // the message dialog and the program goes on; after a fatal error the
@@ -39,6 +41,8 @@ public:
   TFicheListePb& listePb() { return *listePb_; }
   TFicheDialogues& dialogues() { return *dialogues_; }
   TFicheParametresVELTRUM& parametres() { return *parametres_; }
+  TFicheTAV& console() { return *tav_; }
+  TFicheTrace& trace() { return *trace_; }
   // A window by its class name, or a menu of the main window by its
   // component name; null for an unknown one.
   QWidget* fenetre(const std::string& nom);
@@ -54,6 +58,8 @@ private:
   TFicheDialogues* dialogues_;
   std::unique_ptr<TFicheFichiers> fichiers_;
   TFicheParametresVELTRUM* parametres_;
+  TFicheTrace* trace_;
+  TFicheTAV* tav_;
 };
 
 // The names `fenetre` knows, for the usage text.

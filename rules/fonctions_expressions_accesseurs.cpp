@@ -1,12 +1,12 @@
 // Accessors of expressions: operator, variables, arguments, factors, types
 // and the counting of occurrences.
+#include "erreurs.h"
 #include "expression.h"
 #include "fonctions_expressions.h"
 #include "liste.h"
 #include "nombres.h"
 #include "objet.h"
 #include "polynomes.h"
-#include "erreurs.h"
 #include "symboles_noyau.h"
 #include "symboles_predefinis.h"
 

@@ -93,7 +93,8 @@ Alo* fonctionExpressBinSelonCetOrdre(Alo* a) {
   if (!estListe(forme) || longueur(forme) != 3 || !estListe(ordre))
     erreurAvecValeur("ExpressBinSelonCetOrdre, arguments incorrects", a);
   Alo* o = operateurVerifie(tete(forme), "ExpressBinSelonCetOrdre");
-  if (AriteDe(o) != 2 && AriteDe(o) != 99) erreurAvecValeur("ExpressBinSelonCetOrdre, n'est pas un opérateur binaire", o);
+  if (AriteDe(o) != 2 && AriteDe(o) != 99)
+    erreurAvecValeur("ExpressBinSelonCetOrdre, n'est pas un opérateur binaire", o);
   Alo* x = second(forme);
   Alo* y = troisieme(forme);
   if (!estExpr(x) || !estExpr(y)) erreurAvecValeur("ExpressBinSelonCetOrdre, n'est pas une expression", a);
@@ -158,7 +159,6 @@ Alo* fonctionDistribuerListeSurListe(Alo* a) {
 
 Alo* fonctionAppliquerUnaireSurListe(Alo* a) {
   Alo* o = operateurVerifie(tete(a), "appliquerUnaireSurListe");
-  return distribuer(second(a), [&](Alo* e) {
-    return estExpr(e) ? CreerExpression(o, nullptr, liste1(e)) : expErreur();
-  });
+  return distribuer(
+      second(a), [&](Alo* e) { return estExpr(e) ? CreerExpression(o, nullptr, liste1(e)) : expErreur(); });
 }

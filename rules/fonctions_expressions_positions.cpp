@@ -48,7 +48,8 @@ Alo* remplacerIci(Alo* e, const std::vector<int>& choisis, Alo* w) {
   if (nouveaux.empty()) return expInterrogation();
   if (nouveaux.size() == 1) return nouveaux[0];
   bool memeNombre = nouveaux.size() == args.size();
-  return CreerExpression(e->Operateur(), memeNombre ? e->OperInfos() : nullptr, versListe(nouveaux), e->Dev());
+  return CreerExpression(e->Operateur(), memeNombre ? e->OperInfos() : nullptr, versListe(nouveaux),
+                         e->Dev());
 }
 
 [[noreturn]] void positionIncorrecte(const char* operation, Alo* p) {
@@ -79,7 +80,8 @@ Alo* remplacerEnPosition(Alo* e, Alo* p, Alo* w, Alo* complete, const char* oper
   int i = valeurEntiere(t);
   if (reste(p) == nullptr) return remplacerIci(e, {i}, w);
   std::vector<Alo*> args = versVecteur(e->Arguments());
-  args[static_cast<size_t>(i)] = remplacerEnPosition(args[static_cast<size_t>(i)], reste(p), w, complete, operation);
+  args[static_cast<size_t>(i)] =
+      remplacerEnPosition(args[static_cast<size_t>(i)], reste(p), w, complete, operation);
   return CreerExpression(e->Operateur(), e->OperInfos(), versListe(args), e->Dev());
 }
 
@@ -111,7 +113,8 @@ Alo* fonctionPPPE(Alo* a) {
 Alo* fonctionConcatenePosition(Alo* a) {
   ListeEnFin r;
   for (Alo* c = a; estListe(c); c = reste(c))
-    if (tete(c) != sym::tout && tete(c) != nullptr) r.ajouterTous(estListe(tete(c)) ? tete(c) : static_cast<Alo*>(liste1(tete(c))));
+    if (tete(c) != sym::tout && tete(c) != nullptr)
+      r.ajouterTous(estListe(tete(c)) ? tete(c) : static_cast<Alo*>(liste1(tete(c))));
   return r.vide() ? static_cast<Alo*>(sym::tout) : r.debut();
 }
 
@@ -126,4 +129,6 @@ Alo* fonctionConcateneNotions(Alo* a) {
   return r.debut();
 }
 
-Alo* fonctionOrientationHor(Alo* a) { return inf(tete(a), second(a)) ? sym::GaucheDroite : sym::DroiteGauche; }
+Alo* fonctionOrientationHor(Alo* a) {
+  return inf(tete(a), second(a)) ? sym::GaucheDroite : sym::DroiteGauche;
+}

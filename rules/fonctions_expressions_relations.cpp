@@ -23,7 +23,9 @@ constexpr long double ecartExact = 1e-10L;
 
 bool estConstanteBooleenne(Alo* x) { return x == expVrai() || x == expFaux(); }
 bool estConnecteur(Alo* o) { return o == op::et || o == op::ou || o == op::non; }
-bool estRelation(Alo* x) { return estNoeud(x) && !estFeuille(x) && operateurA(x->Operateur(), sym::relationnel); }
+bool estRelation(Alo* x) {
+  return estNoeud(x) && !estFeuille(x) && operateurA(x->Operateur(), sym::relationnel);
+}
 bool estVariableSeule(Alo* x) { return estNoeud(x) && x->Operateur() == op::var; }
 
 // The complexity, or -1 when x is no such combination.
@@ -89,8 +91,10 @@ struct Canonique {
   }
 
   Alo* intervalle(const Intervalle& i) {
-    if (i.bas.infini < 0) return relation(i.haut.inclus ? op::inferieurOuEgal : op::inferieur, v, constanteDe(i.haut));
-    if (i.haut.infini > 0) return relation(i.bas.inclus ? op::superieurOuEgal : op::superieur, v, constanteDe(i.bas));
+    if (i.bas.infini < 0)
+      return relation(i.haut.inclus ? op::inferieurOuEgal : op::inferieur, v, constanteDe(i.haut));
+    if (i.haut.infini > 0)
+      return relation(i.bas.inclus ? op::superieurOuEgal : op::superieur, v, constanteDe(i.bas));
     Alo* a = constanteDe(i.bas);
     Alo* b = constanteDe(i.haut);
     if (i.bas.inclus && i.haut.inclus && a == b) return relation(op::egal, v, a);
@@ -102,10 +106,12 @@ struct Canonique {
   Alo* calculer() {
     constantes(x, lconst);
     Ensemble S;
-    if (!depuisValeur(SolutionUIntervalle(x), S)) erreurAvecValeur(std::string(nomCanonique) + ", pas d'ensemble de solutions", x);
+    if (!depuisValeur(SolutionUIntervalle(x), S))
+      erreurAvecValeur(std::string(nomCanonique) + ", pas d'ensemble de solutions", x);
     if (S.empty()) return expFaux();
     if (S.size() == 1 && S[0].bas.infini < 0 && S[0].haut.infini > 0) return expVrai();
-    if (S.size() == 2 && S[0].bas.infini < 0 && S[1].haut.infini > 0 && !S[0].haut.inclus && !S[1].bas.inclus) {
+    if (S.size() == 2 && S[0].bas.infini < 0 && S[1].haut.infini > 0 && !S[0].haut.inclus &&
+        !S[1].bas.inclus) {
       Alo* c = constanteDe(S[0].haut);
       if (c == constanteDe(S[1].bas)) return relation(op::different, v, c);
     }
@@ -123,7 +129,9 @@ Alo* fonctionComplexiteCombinaisonRelationVarCteMonoVar(Alo* a) {
   return k < 0 ? expErreur() : entier(static_cast<int32_t>(k));
 }
 
-Alo* fonctionEstCombinaisonRelationVarCteMonoVar(Alo* a) { return verite(complexite(expressionOuPremier(a)) >= 0); }
+Alo* fonctionEstCombinaisonRelationVarCteMonoVar(Alo* a) {
+  return verite(complexite(expressionOuPremier(a)) >= 0);
+}
 
 Alo* fonctionCombinaisonCanoniqueRelationVarCteMonoVar(Alo* a) {
   Alo* x = expressionOuPremier(a);

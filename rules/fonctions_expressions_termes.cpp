@@ -127,9 +127,12 @@ template <class Retrait> bool retraitCommun(Alo* e, Alo* a, Retrait retrait, Alo
         facteurs.erase(facteurs.begin() + static_cast<long>(i));
       else
         facteurs[i] = x;
-      if (facteurs.empty()) r = entier(1);
-      else if (facteurs.size() == 1) r = facteurs[0];
-      else r = CreerExpression(op::multiplier, nullptr, versListe(facteurs));
+      if (facteurs.empty())
+        r = entier(1);
+      else if (facteurs.size() == 1)
+        r = facteurs[0];
+      else
+        r = CreerExpression(op::multiplier, nullptr, versListe(facteurs));
       return true;
     }
     return true;
@@ -212,7 +215,7 @@ Alo* fonctionAjouteAuNumerateur(Alo* a) {
   Alo* x = sansMoins(second(a), negatif);
   if (!estExpr(e) || !estExpr(x)) return expErreur();
   Alo* r = aOperateur(e, op::diviser) ? quotient(EnProduit(liste2(x, Argument(e, 0))), Argument(e, 1))
-                                       : EnProduit(liste2(x, e));
+                                      : EnProduit(liste2(x, e));
   return negatif ? moinsDe(r) : r;
 }
 
@@ -222,7 +225,7 @@ Alo* fonctionAjouteAuDenominateur(Alo* a) {
   Alo* x = sansMoins(second(a), negatif);
   if (!estExpr(e) || !estExpr(x)) return expErreur();
   Alo* r = aOperateur(e, op::diviser) ? quotient(Argument(e, 0), EnProduit(liste2(x, Argument(e, 1))))
-                                       : quotient(e, x);
+                                      : quotient(e, x);
   return negatif ? moinsDe(r) : r;
 }
 

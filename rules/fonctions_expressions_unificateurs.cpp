@@ -139,7 +139,8 @@ Alo* argumentNumero(Alo* appel, int i) {
   if (!aDesArguments(e)) return nullptr;
   Alo* a = Argument(e, i);
   if (a == nullptr) return nullptr;
-  if (estVariableDeMotif(s)) return liste1(cons(liste2(s, SansEnveloppes(a)), cons(liste2(insereDieze(s), liste1(entier(i))), env)));
+  if (estVariableDeMotif(s))
+    return liste1(cons(liste2(s, SansEnveloppes(a)), cons(liste2(insereDieze(s), liste1(entier(i))), env)));
   return a == s ? liste1(env) : nullptr;
 }
 

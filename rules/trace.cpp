@@ -34,7 +34,9 @@ long long maintenant() {
 Alo* tous() { return symbole("*"); }
 Alo* marqueTav() { return symbole("tav"); }
 
-bool dans(Alo* x, Alo* l) { return l != nullptr && (l == tous() || (estListe(l) && membre(x, l) != nullptr)); }
+bool dans(Alo* x, Alo* l) {
+  return l != nullptr && (l == tous() || (estListe(l) && membre(x, l) != nullptr));
+}
 
 Alo*& champ(ListeTrace quelle) {
   switch (quelle) {
@@ -91,7 +93,9 @@ Alo* lireListeTrace(const std::string& reponse) {
 
 void reglerListeTrace(ListeTrace quelle, Alo* l) {
   champ(quelle) = l;
-  if (quelle != ListeTrace::reglesAppariement || l == nullptr || reglagesTrace.toutesMarques || membre(marqueTav(), reglagesTrace.marques) != nullptr) return;
+  if (quelle != ListeTrace::reglesAppariement || l == nullptr || reglagesTrace.toutesMarques ||
+      membre(marqueTav(), reglagesTrace.marques) != nullptr)
+    return;
   Alo* marques = cons(marqueTav(), reglagesTrace.marques);
   rendrePermanent(marques);
   reglagesTrace.marques = marques;
@@ -125,7 +129,8 @@ bool reglerMarques(const std::string& texte, std::string& texteAffiche) {
 
 std::string texteMarques() {
   std::string t;
-  for (Alo* c = inverser(copylist(reglagesTrace.marques)); estListe(c); c = reste(c)) t += versTexteVide(tete(c)) + " ";
+  for (Alo* c = inverser(copylist(reglagesTrace.marques)); estListe(c); c = reste(c))
+    t += versTexteVide(tete(c)) + " ";
   return t;
 }
 
@@ -157,7 +162,8 @@ void tracer(const std::string& marque, const std::string& ligne) {
   if (!reglagesTrace.toutesMarques && membre(symbole(marque), reglagesTrace.marques) == nullptr) return;
   if (reglagesTrace.lignes >= reglagesTrace.maxiLignes) {
     if (!limiteSignalee)
-      ecrire("tav, trace arrêtée après " + std::to_string(reglagesTrace.maxiLignes) + " lignes (maxi lignes)");
+      ecrire("tav, trace arrêtée après " + std::to_string(reglagesTrace.maxiLignes) +
+             " lignes (maxi lignes)");
     limiteSignalee = true;
     return;
   }
@@ -166,13 +172,15 @@ void tracer(const std::string& marque, const std::string& ligne) {
 }
 
 void tracerAppariementRegle(Alo* methode, Alo* regle, Alo* environnements) {
-  if (!dans(regle, reglagesTrace.reglesAppariement) && !dans(methode, reglagesTrace.methodesAppariement)) return;
+  if (!dans(regle, reglagesTrace.reglesAppariement) && !dans(methode, reglagesTrace.methodesAppariement))
+    return;
   tracer("tav", "tav, " + retrait() + "appariement de " + versTexte(regle) + " (" + versTexte(methode) +
                     ") : " + std::to_string(longueur(environnements)) + " instance(s)");
 }
 
 void tracerApplicationRegle(Alo* methode, Alo* regle, Alo* resultat) {
-  if (!dans(regle, reglagesTrace.reglesApplication) && !dans(methode, reglagesTrace.methodesApplication)) return;
+  if (!dans(regle, reglagesTrace.reglesApplication) && !dans(methode, reglagesTrace.methodesApplication))
+    return;
   tracer("tav", "tav, " + retrait() + "application de " + versTexte(regle) + " (" + versTexte(methode) +
                     ") = " + TexteAffichage(resultat));
 }

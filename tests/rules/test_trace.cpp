@@ -73,11 +73,13 @@ TEST(Trace, seulesLesReglesEtMethodesDemandeesSontTracees) {
   executer("(ReconnaitreCarre <<x^2+2x y+y^2>>)");
   EXPECT_THAT(trace.lignes, IsEmpty()) << "CarreDUneSomme applied, not the rule traced";
   executer("(ReconnaitreCarre <<x^2-2x y+y^2>>)");
-  EXPECT_THAT(trace.lignes, ElementsAre("tav,   application de CarreDUneDifference (ReconnaitreCarre) = (x-y)^2"));
+  EXPECT_THAT(trace.lignes,
+              ElementsAre("tav,   application de CarreDUneDifference (ReconnaitreCarre) = (x-y)^2"));
   trace.lignes.clear();
   reglerListeTrace(ListeTrace::methodesAppariement, lireListeTrace("*"));
   executer("(ReconnaitreCarre <<x^2+2x y+y^2>>)");
-  EXPECT_THAT(trace.lignes, ElementsAre("tav,   appariement de CarreDUneSomme (ReconnaitreCarre) : 1 instance(s)"));
+  EXPECT_THAT(trace.lignes,
+              ElementsAre("tav,   appariement de CarreDUneSomme (ReconnaitreCarre) : 1 instance(s)"));
   trace.lignes.clear();
   reglerMarques("unif", affiche);
   executer("(ReconnaitreCarre <<x^2+2x y+y^2>>)");
@@ -107,7 +109,8 @@ TEST(Trace, leFichierRecoitLesLignesEtUnEchecNArretePasLaTrace) {
   reglerListeTrace(ListeTrace::methodesApplication, lireListeTrace("ReconnaitreCarre"));
   fs::path dossier = fs::temp_directory_path() / ("veltrum-trace-" + std::to_string(getpid()));
   fs::create_directories(dossier);
-  ASSERT_TRUE(ouvrirFichierTrace("/proc/absent", dossier.string())) << "the second folder when the first fails";
+  ASSERT_TRUE(ouvrirFichierTrace("/proc/absent", dossier.string()))
+      << "the second folder when the first fails";
   executer("(ReconnaitreCarre <<x^2+2x y+y^2>>)");
   std::ifstream f(dossier / "TraceTAV.txt", std::ios::binary);
   std::string contenu((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
@@ -116,7 +119,8 @@ TEST(Trace, leFichierRecoitLesLignesEtUnEchecNArretePasLaTrace) {
   // the file goes away under the trace: a message, and the window goes on
   reglagesTrace.fichier = "/proc/absent/TraceTAV.txt";
   executer("(ReconnaitreCarre <<x^2+2x y+y^2>>)");
-  EXPECT_THAT(dialogues.messagesSysteme, ElementsAre("Erreur d'écriture du fichier trace /proc/absent/TraceTAV.txt"));
+  EXPECT_THAT(dialogues.messagesSysteme,
+              ElementsAre("Erreur d'écriture du fichier trace /proc/absent/TraceTAV.txt"));
   EXPECT_EQ(trace.lignes.size(), 6u);
   EXPECT_TRUE(reglagesTrace.fichier.empty());
   EXPECT_FALSE(ouvrirFichierTrace("/proc/absent", ""));
