@@ -112,9 +112,12 @@ Alo* fonctionPPPE(Alo* a) {
 
 Alo* fonctionConcatenePosition(Alo* a) {
   ListeEnFin r;
-  for (Alo* c = a; estListe(c); c = reste(c))
-    if (tete(c) != sym::tout && tete(c) != nullptr)
-      r.ajouterTous(estListe(tete(c)) ? tete(c) : static_cast<Alo*>(liste1(tete(c))));
+  for (Alo* c = a; estListe(c); c = reste(c)) {
+    Alo* p = tete(c);
+    if (p == sym::tout) continue;
+    if (!estListeOuVide(p)) erreurAvecValeur("ConcatenePosition, n'est pas une position", p);
+    r.ajouterTous(p);
+  }
   return r.vide() ? static_cast<Alo*>(sym::tout) : r.debut();
 }
 

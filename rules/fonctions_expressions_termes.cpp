@@ -229,8 +229,12 @@ Alo* fonctionAjouteAuDenominateur(Alo* a) {
   return negatif ? moinsDe(r) : r;
 }
 
-Alo* fonctionSupprimeAuNumerateur(Alo* a) { return S(tete(a), second(a)); }
-Alo* fonctionSupprimeAuDenominateur(Alo* a) { return T(tete(a), second(a)); }
+Alo* fonctionSupprimeAuNumerateur(Alo* a) {
+  return estExpr(tete(a)) && estExpr(second(a)) ? S(tete(a), second(a)) : nullptr;
+}
+Alo* fonctionSupprimeAuDenominateur(Alo* a) {
+  return estExpr(tete(a)) && estExpr(second(a)) ? T(tete(a), second(a)) : nullptr;
+}
 
 Alo* fonctionMultiDifference(Alo* a) {
   Alo* l1 = trierSelonInf(formesNormales(tete(a)));
@@ -266,7 +270,7 @@ Alo* fonctionIntersectionListesExpr(Alo* a) {
 Alo* fonctionInclusMultiEnsemble(Alo* a) {
   Alo* l1 = tete(a);
   Alo* l2 = second(a);
-  if (egalSouple(l1, l2)) return nullptr;
+  if (!estListeOuVide(l1) || !estListeOuVide(l2) || egalSouple(l1, l2)) return nullptr;
   Alo* c2 = l2;
   for (Alo* c = l1; estListe(c); c = reste(c)) {
     while (estListe(c2) && tete(c2) != tete(c)) c2 = reste(c2);
