@@ -1,5 +1,6 @@
 #include "demarrage_editeur.h"
 
+#include <QAction>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <cstdio>
 
 #include "application.h"
+#include "console_ligne.h"
 #include "demarrage_moteurs.h"
 #include "dialogues_fichiers.h"
 #include "encodage.h"
@@ -17,10 +19,9 @@
 #include "fiche_dialogues.h"
 #include "fiche_fichiers.h"
 #include "fiche_liste_pb.h"
+#include "fiche_parametres.h"
 #include "fiche_tav.h"
 #include "fiche_trace.h"
-#include "console_ligne.h"
-#include "fiche_parametres.h"
 #include "installation.h"
 #include "journal.h"
 #include "textes.h"
@@ -84,6 +85,13 @@ Editeur::Editeur() {
   // the engine's console and trace: hidden until a developer asks for them
   trace_ = new TFicheTrace(listePb_);
   tav_ = new TFicheTAV(trace_, listePb_);
+  // until the expression window offers them in its menus, Ctrl+Shift+T in
+  // the main window shows the console
+  auto* console = new QAction(listePb_);
+  console->setObjectName("ActionConsoleTAV");
+  console->setShortcut(QKeySequence(QString::fromUtf16(u"Ctrl+Shift+T")));
+  QObject::connect(console, &QAction::triggered, tav_, [this] { tav_->ouvrirConsole(); });
+  listePb_->addAction(console);
 }
 
 Editeur::~Editeur() {
@@ -106,7 +114,8 @@ bool Editeur::demarrer(const std::string& dossierAppli, const std::string& dossi
 }
 
 const char* nomsFenetres() {
-  return "TFicheListePb, TFicheDialogues, TFicheParametresVELTRUM, TFicheTAV, TFicheTrace, or a menu of the main window "
+  return "TFicheListePb, TFicheDialogues, TFicheParametresVELTRUM, TFicheTAV, TFicheTrace, or a menu of the "
+         "main window "
          "(MenuFichier, "
          "MenuEdition, MenuExercices, MenuAide, pmListePb)";
 }
@@ -145,7 +154,8 @@ void Editeur::capturerQuandInactif(const std::string& fichier, const std::string
       reglerMarques("tav", affiche);
       reglerListeTrace(ListeTrace::methodesApplication, lireListeTrace("ReconnaitreCarre"));
       trace_->marques()->setText(QString::fromStdString(affiche));
-      for (const char* ligne : {"(+ 1 2)", "(ReconnaitreCarre <<x^2+2x y+y^2>>)", "(SeparerCoefficient <<-3x^2y>>)"}) {
+      for (const char* ligne :
+           {"(+ 1 2)", "(ReconnaitreCarre <<x^2+2x y+y^2>>)", "(SeparerCoefficient <<-3x^2y>>)"}) {
         tav_->memo()->appendPlainText(ligne);
         executerLigne(ligne);
       }

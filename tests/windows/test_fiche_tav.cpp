@@ -14,6 +14,7 @@
 
 #include "chargement.h"
 #include "dialogues_fichiers.h"
+#include "fiche_liste_pb.h"
 #include "fiche_tav.h"
 #include "fiche_trace.h"
 #include "outils_fenetres.h"
@@ -64,6 +65,17 @@ private:
   std::string chemin_;
   InterfaceFichiers* avant_;
 };
+
+TEST(FicheTAV, ctrlShiftTDansLaFenetrePrincipaleMontreLaConsole) {
+  editeur().listePb().show();
+  auto* a = editeur().listePb().findChild<QAction*>("ActionConsoleTAV");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->shortcut(), QKeySequence("Ctrl+Shift+T"));
+  a->trigger();
+  EXPECT_TRUE(editeur().console().isVisible());
+  editeur().console().close();
+  editeur().listePb().hide();
+}
 
 TEST(FicheTAV, uneLigneTapeeEtEntreeEcritSonResultat) {
   QPlainTextEdit* memo = editeur().console().memo();
