@@ -1,7 +1,10 @@
 #include "demarrage_editeur.h"
 
+#include <QAction>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -9,6 +12,7 @@
 
 #include "application.h"
 #include "boite.h"
+#include "console_ligne.h"
 #include "demarrage_moteurs.h"
 #include "dialogues_fichiers.h"
 #include "encodage.h"
@@ -21,6 +25,8 @@
 #include "fiche_liste_pb.h"
 #include "fiche_parametres.h"
 #include "fiche_tumo.h"
+#include "fiche_tav.h"
+#include "fiche_trace.h"
 #include "installation.h"
 #include "journal.h"
 #include "textes.h"
@@ -86,6 +92,18 @@ Editeur::Editeur() {
   listePb_->actions().crochets.expression = [this] { tumo_->OuvrirSurEtapeVide(); };
   // the problem editor edits its expressions in the expression window, modally
   listePb_->editeur()->modele().crochets.editerEtape = [this](Alo* etape) { return tumo_->EditerModal(etape); };
+  // the engine's console and trace: hidden until a developer asks for them
+  trace_ = new TFicheTrace(listePb_);
+  tav_ = new TFicheTAV(trace_, listePb_);
+  // until the expression window offers them in its menus, Ctrl+Shift+T in
+  // the main window shows the console
+  auto* console = new QAction(listePb_);
+  console->setObjectName("ActionConsoleTAV");
+  console->setShortcut(QKeySequence(QString::fromUtf16(u"Ctrl+Shift+T")));
+  QObject::connect(console, &QAction::triggered, tav_, [this] { tav_->ouvrirConsole(); });
+  listePb_->addAction(console);
+  tumo_->crochetsMoteur.console = [this] { tav_->ouvrirConsole(); };
+  tumo_->crochetsMoteur.trace = [this] { trace_->montrerTrace(); };
 }
 
 Editeur::~Editeur() {
@@ -111,7 +129,7 @@ bool Editeur::demarrer(const std::string& dossierAppli, const std::string& dossi
 
 const char* nomsFenetres() {
   return "TFicheListePb, TFicheDialogues, TFicheParametresVELTRUM, TFicheTumo, TFicheCalculette, TFicheEditeur\n"
-         "  (with --item N), or a menu of the main window "
+         "  (with --item N), TFicheTAV, TFicheTrace, or a menu of the main window "
          "(MenuFichier, "
          "MenuEdition, MenuExercices, MenuAide, pmListePb)";
 }
@@ -123,6 +141,8 @@ QWidget* Editeur::fenetre(const std::string& nom) {
   if (nom == "TFicheEditeur") return listePb_->editeur();
   if (nom == "TFicheTumo") return tumo_;
   if (nom == "TFicheCalculette") return tumo_->calculette();
+  if (nom == "TFicheTAV") return tav_;
+  if (nom == "TFicheTrace") return trace_;
   // a menu of the main window by its component name, for looking at its captions
   return listePb_->findChild<QMenu*>(QString::fromStdString(nom));
 }
@@ -150,6 +170,18 @@ void Editeur::capturerQuandInactif(const std::string& fichier, const std::string
       d.boutons = "oui-non-esc";
       d.boutonDefaut = "esc";
       dialogues_->preparer(d);
+    }
+    if (w == tav_ || w == trace_) {
+      // a developer's first lines, with the trace of the method they call
+      std::string affiche;
+      reglerMarques("tav", affiche);
+      reglerListeTrace(ListeTrace::methodesApplication, lireListeTrace("ReconnaitreCarre"));
+      trace_->marques()->setText(QString::fromStdString(affiche));
+      for (const char* ligne :
+           {"(+ 1 2)", "(ReconnaitreCarre <<x^2+2x y+y^2>>)", "(SeparerCoefficient <<-3x^2y>>)"}) {
+        tav_->memo()->appendPlainText(ligne);
+        executerLigne(ligne);
+      }
     }
     if (auto* menu = qobject_cast<QMenu*>(w)) {
       listePb_->show();

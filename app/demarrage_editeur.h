@@ -12,6 +12,8 @@ class TFicheFichiers;
 class TFicheListePb;
 class TFicheParametresVELTRUM;
 class TFicheTumo;
+class TFicheTAV;
+class TFicheTrace;
 
 // The application object: an error escaping an event handler is shown in
 // the message dialog and the program goes on; after a fatal error the
@@ -41,6 +43,8 @@ public:
   TFicheDialogues& dialogues() { return *dialogues_; }
   TFicheParametresVELTRUM& parametres() { return *parametres_; }
   TFicheTumo& tumo() { return *tumo_; }
+  TFicheTAV& console() { return *tav_; }
+  TFicheTrace& trace() { return *trace_; }
   // A window by its class name, or a menu of the main window by its
   // component name; null for an unknown one.
   QWidget* fenetre(const std::string& nom);
@@ -62,6 +66,8 @@ private:
   std::unique_ptr<TFicheFichiers> fichiers_;
   TFicheParametresVELTRUM* parametres_;
   TFicheTumo* tumo_;
+  TFicheTrace* trace_;
+  TFicheTAV* tav_;
 };
 
 // The names `fenetre` knows, for the usage text.

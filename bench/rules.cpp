@@ -1,7 +1,10 @@
 // Figures of the rule engine: the rewriting method Developper (expansion,
 // saturated) on sums of products of 20, 200 and 2000 nodes, to keep under
-// 1 ms at 200 nodes; and a thousand plain built-in calls (+ 1 2) through
-// `evaluer`, to keep under 1 µs a call. The values made by a run are
+// 1 ms at 200 nodes; a thousand plain built-in calls (+ 1 2) through
+// `evaluer`, to keep under 1 µs a call; and the expression unifiers over
+// 2000 nodes (every sub-expression, every product, every argument, a
+// coefficient split), to keep under 1 ms for their first result, which
+// they give with all the others. The values made by a run are
 // reclaimed in bulk between runs, as the console does.
 #include <benchmark/benchmark.h>
 
@@ -66,6 +69,40 @@ void BM_MilleAppelsPlus(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_MilleAppelsPlus)->Unit(benchmark::kMicrosecond);
+
+// One call of a unifier on (() e pattern...): its whole list of
+// environments.
+void mesurerUnificateur(benchmark::State& state, const char* nom, Alo* reste) {
+  Alo* e = sommeDeProduits(static_cast<int>(state.range(0)));
+  FonctionPredefinie f = fonctionDe(symbole(nom));
+  Alo* appel = cons(nullptr, cons(e, reste));
+  rendrePermanent(appel);
+  long resultats = 0;
+  for (auto _ : state) {
+    resultats = longueur(f(appel));
+    state.PauseTiming();
+    libererTout(31500);
+    state.ResumeTiming();
+  }
+  state.counters["noeuds"] = noeuds(e);
+  state.counters["resultats"] = static_cast<double>(resultats);
+}
+
+void BM_SousExpression(benchmark::State& state) { mesurerUnificateur(state, "Sous_Expression", liste1(symbole("?s"))); }
+BENCHMARK(BM_SousExpression)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_SousExpressionProduits(benchmark::State& state) {
+  mesurerUnificateur(state, "Sous_Expression", liste3(symbole("?s"), symbole("?k"), symbole("multiplier")));
+}
+BENCHMARK(BM_SousExpressionProduits)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_Argument(benchmark::State& state) { mesurerUnificateur(state, "Argument", liste1(symbole("?a"))); }
+BENCHMARK(BM_Argument)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_CoefEtCorps(benchmark::State& state) {
+  mesurerUnificateur(state, "CoefEtCorps", liste2(symbole("?c"), symbole("?r")));
+}
+BENCHMARK(BM_CoefEtCorps)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

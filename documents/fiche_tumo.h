@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <map>
 #include <memory>
+#include <functional>
 #include <string>
 
 #include "alo.h"
@@ -34,6 +35,11 @@ std::string texteEtiquette(Alo* noeud);
 
 class TFicheTumo : public QMainWindow {
 public:
+  // Shows the rule engine's console and trace windows (Outils menu).
+  struct CrochetsMoteur {
+    std::function<void()> console, trace;
+  } crochetsMoteur;
+
   explicit TFicheTumo(QWidget* parent = nullptr);
   ~TFicheTumo() override;
 

@@ -67,6 +67,16 @@ void effacerEtape(TFicheTumo& f) {
 
 void plusTard(TFicheTumo&) { messageAttention(texteDe("FenetrePasDisponible")); }
 
+// The rule engine's windows belong to the program, which fills the hooks.
+void montrerConsole(TFicheTumo& f) {
+  if (f.crochetsMoteur.console) f.crochetsMoteur.console();
+  else plusTard(f);
+}
+void montrerTrace(TFicheTumo& f) {
+  if (f.crochetsMoteur.trace) f.crochetsMoteur.trace();
+  else plusTard(f);
+}
+
 void exporterMathml(TFicheTumo& f) {
   // the expression at the selection, else at the cursor: the node its
   // argument indices lead to
@@ -135,8 +145,8 @@ const std::vector<Menu>& menus() {
            if (auto* regles = f.findChild<QMenu*>(u"PopupMenuRegles"_qs))
              regles->popup(f.mapToGlobal(QPoint(200, 200)));
          }},
-        {"MenuConsoleTAV", "", false, plusTard},
-        {"MenuTraceTAV", "", false, plusTard}}},
+        {"MenuConsoleTAV", "", false, montrerConsole},
+        {"MenuTraceTAV", "", false, montrerTrace}}},
   };
   return m;
 }

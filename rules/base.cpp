@@ -1,4 +1,5 @@
 #include "base.h"
+#include "trace.h"
 
 #include <unordered_set>
 #include <vector>
@@ -241,5 +242,6 @@ void preparerMoteurRegles() {
   reinitialiserBase();
   enregistrerFonctionsPredefinies();
   enregistrerFonctionsConsole();
+  preparerTrace();
   ecrireConsole(texteDe("BandeauTAV"));
 }

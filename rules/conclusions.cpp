@@ -6,6 +6,7 @@
 #include "liste.h"
 #include "objet.h"
 #include "raisonnement.h"
+#include "trace.h"
 #include "symbole.h"
 #include "symboles_predefinis.h"
 #include "symboles_raisonnement.h"
@@ -101,6 +102,9 @@ Alo* appliquerRegle(Alo* env) {
   Alo* cible = nullptr;
   if (chercherVariable(tav::MRA, env, cible))
     put_prop(cible, ajouterEnFin(get_prop(cible, sym::ReglesAppliquees), env), sym::ReglesAppliquees);
+  Alo* methode = nullptr;
+  chercherVariable(sym::q_Methode, env, methode);
+  tracerApplicationRegle(methode, regle, resultat);
   return resultat;
 }
 

@@ -12,6 +12,7 @@
 #include "liste.h"
 #include "objet.h"
 #include "raisonnement.h"
+#include "trace.h"
 #include "symbole.h"
 #include "symboles_predefinis.h"
 #include "symboles_raisonnement.h"
@@ -142,7 +143,9 @@ Alo* instancesApplicables(Alo* methode, Alo* arguments, Alo* regle) {
     envs = apparierReecriture(methode, regle, env, tete(arguments));
   else
     envs = appliquerConditions(get_prop(regle, sym::si), liste1(env));
-  return verifierUneSeuleFois(methode, arguments, envs);
+  envs = verifierUneSeuleFois(methode, arguments, envs);
+  tracerAppariementRegle(methode, regle, envs);
+  return envs;
 }
 
 namespace {
@@ -199,11 +202,16 @@ Alo* appliquerMethode(Alo* m, Alo* args) {
   if (!estSymbole(m) || get_prop(m, sym::sorteDe) == nullptr) erreurAvecValeur("méthode absente", m);
   Alo* mode = get_prop(m, sym::moderaisonnement);
   if (mode == nullptr) erreurAvecValeur("Méthode sans mode de raisonnement", m);
+  tracerEntreeMethode(m, args);
+  Alo* resultat = nullptr;
   if (mode == sym::reecriture) {
     NiveauDeRaisonnement niveau(m);
-    return appliquerMethodeReecriture(m, args);
+    resultat = appliquerMethodeReecriture(m, args);
+  } else {
+    resultat = appliquerMethodeRegles(m, args, mode);
   }
-  return appliquerMethodeRegles(m, args, mode);
+  tracerSortieMethode(m, resultat);
+  return resultat;
 }
 
 Alo* appliquerMethodeRacine(Alo* m, Alo* args) {
@@ -212,6 +220,7 @@ Alo* appliquerMethodeRacine(Alo* m, Alo* args) {
   try {
     return appliquerMethode(m, args);
   } catch (const erreur_gene& e) {
+    tracerErreur(e.message());
     console().signalerErreur(e.message());
     return nullptr;
   }

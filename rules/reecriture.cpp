@@ -15,6 +15,7 @@
 #include "symbole.h"
 #include "symboles_predefinis.h"
 #include "symboles_raisonnement.h"
+#include "trace.h"
 #include "unification.h"
 #include "valeurs.h"
 
@@ -131,9 +132,11 @@ Alo* appliquerMethodeReecriture(Alo* m, Alo* args) {
       Alo* env = lier(environnementInitial(m, cons(g, reste(args))), sym::q_Regle, tete(r));
       Alo* envs =
           apparierReecriture(m, tete(r), env, g, true, memoire ? &sansCorrespondance[tete(r)] : nullptr);
+      tracerAppariementRegle(m, tete(r), envs);
       if (envs == nullptr) continue;
       Alo* e = tete(envs);
       g = appliquerReecriture(tete(r), e);
+      tracerApplicationRegle(m, tete(r), g);
       applique = true;
     }
     if (!saturation || !applique || g == erreurExp) break;

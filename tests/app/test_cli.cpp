@@ -350,6 +350,21 @@ TEST_F(Cli, consoleSurUnAutreProjet) {
   EXPECT_EQ(veltrum({"console", "--project", (dossier / "absent.psi").string(), "(+ 1 2)"}).statut, 1);
 }
 
+TEST_F(Cli, consoleAvecTraceEcritLesLignesApresChaqueResultat) {
+  Resultat r = veltrum({"console", "--trace", "marques=tav;methodes-application=(ReconnaitreCarre)",
+                        "(ReconnaitreCarre <<x^2+2x y+y^2>>)", "(+ 1 2)"});
+  EXPECT_EQ(r.statut, 0) << r.erreurs;
+  EXPECT_EQ(r.sortie, u("(x+y)^2\n"
+                        "# tav, méthode ReconnaitreCarre sur (x^2+2xy+y^2)\n"
+                        "# tav,   application de CarreDUneSomme (ReconnaitreCarre) = (x+y)^2\n"
+                        "# tav, méthode ReconnaitreCarre = (x+y)^2\n"
+                        "(+ 1 2) = 3\n"));
+  Resultat sansMarque = veltrum({"console", "--trace", "regles-application=*", "(ReconnaitreCarre <<x^2+2x y+y^2>>)"});
+  EXPECT_EQ(sansMarque.sortie, u("(x+y)^2\n")) << "without the mark tav nothing of the rules is traced";
+  for (const char* faux : {"foo=1", "marques", "maxi-lignes=beaucoup", "messages=peut-etre", "regles-application=(a"})
+    EXPECT_EQ(veltrum({"console", "--trace", faux, "(+ 1 2)"}).statut, 2) << faux;
+}
+
 } // namespace
 
 namespace {

@@ -1,9 +1,10 @@
 // The registry of built-ins and the engine's own built-ins that the console
-// cases cannot show: descriptions, the names still to come, files and the
+// cases cannot show: descriptions, every name callable, files and the
 // quoting of the console.
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <set>
 
 #include "bibliotheque.h"
 #include "console.h"
@@ -37,15 +38,27 @@ TEST(Registre, lesNomsDuNoyauPrennentSesFonctions) {
   EXPECT_EQ(fonctionDe(S("+")), &sommeNombres);
 }
 
-TEST(Registre, lesNomsAVenirLeDisent) {
-  int aVenir = 0;
+// Every built-in is called on a few argument shapes (an expression, a list
+// of expressions, nothing); whatever it gives or raises, it is never the
+// message of a name still to come. The file built-ins are left out: they
+// would write into the installation.
+TEST(Registre, aucunNomNEstEncoreAVenir) {
+  const std::set<std::string> fichiers = {"LireFichier", "EcrireFichier", "AjouterFichier"};
+  Alo* x = lireTexte("<<x+1>>");
+  std::vector<Alo*> formes = {x, liste2(x, lireTexte("<<x>>")), nullptr, liste3(nullptr, x, S("s"))};
   for (const FonctionMoteur& f : registreFonctions()) {
-    if (f.origine != Origine::aVenir) continue;
-    ++aVenir;
-    EXPECT_EQ(messageErreur([&] { fonctionDe(S(f.nom))(nullptr); }),
-              std::string(f.nom) + ", fonction non disponible");
+    EXPECT_NE(f.origine, Origine::aVenir) << f.nom;
+    if (fichiers.count(f.nom) != 0) continue;
+    for (Alo* arguments : formes) {
+      std::string message;
+      try {
+        fonctionDe(S(f.nom))(arguments);
+      } catch (const erreur_gene& e) {
+        message = e.message();
+      }
+      EXPECT_EQ(message.find("fonction non disponible"), std::string::npos) << f.nom << ": " << message;
+    }
   }
-  EXPECT_EQ(aVenir, 64);
 }
 
 TEST(Registre, unNomNeSEnregistreQuUneFois) {

@@ -25,6 +25,8 @@
 #include "expression.h"
 #include "fiche_calculette.h"
 #include "fiche_liste_pb.h"
+#include "fiche_tav.h"
+#include "fiche_trace.h"
 #include "fiche_tumo.h"
 #include "imprimeur.h"
 #include "lecteur.h"
@@ -444,6 +446,21 @@ TEST_F(FenetreTumo, unTexteDeposeSeColleAuPointDeDepot) {
   f.editeur().Montrer();
   f.panneau()->texteDepose(margeEditeur + 1, margeEditeur + 5, u"y+2"_qs);
   EXPECT_EQ(ExpToStr(f.Expression()), "y+2");
+}
+
+} // namespace
+
+namespace {
+
+// The Outils menu shows the rule engine's console and trace windows.
+TEST_F(FenetreTumo, lesOutilsMontrentLaConsoleEtLaTrace) {
+  ouvrir("x|");
+  f.action("MenuConsoleTAV")->trigger();
+  EXPECT_TRUE(editeur().console().isVisible());
+  f.action("MenuTraceTAV")->trigger();
+  EXPECT_TRUE(editeur().trace().isVisible());
+  editeur().console().hide();
+  editeur().trace().hide();
 }
 
 } // namespace

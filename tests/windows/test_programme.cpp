@@ -48,6 +48,8 @@ TEST_F(Programme, lesImagesDesFenetres) {
              {"TFicheListePb", 600, 300},
              {"TFicheDialogues", 200, 80},
              {"TFicheParametresVELTRUM", 200, 50},
+             {"TFicheTAV", 400, 300},
+             {"TFicheTrace", 400, 300},
              {"MenuFichier", 100, 100},
              {"TFicheEditeur --item 1", 400, 500},
              {"TFicheEditeur --item 2.3", 400, 500}};
