@@ -268,7 +268,7 @@ TBoite* construireSection(Alo* s, EtatProbleme& p, const ContexteConstruction& c
   ce.position = {};
   TBoite* expression = ConstruireBoite(arbre ? EnToutArbre(e) : e, ce);
   std::string nomType = type != nullptr ? texteDe(type) : "";
-  TBoite* q = question(expression, texteDe_(s, sym::consigne), nomType, !arbre, c);
+  TBoite* q = question(expression, texteDe_(s, sym::consigne), nomType, !arbre, c, s);
   colonne->AjouterFille(rangeeQuestion(q, s, c));
   colonne->EntreePosition(0, {colonne->NbFilles() - 1, titresResultat(s) ? 1 : 0});
   colonne->AjouterFille(Blanc(4));
