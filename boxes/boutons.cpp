@@ -38,7 +38,9 @@ void TBoiteBouton::Tracer(Toile& toile, int x, int y) {
     toile.ligne(x + w - 1 - i, y + i, x + w - 1 - i, y + t - 1 - i);
     toile.ligne(x + i, y + t - 1 - i, x + w - 1 - i, y + t - 1 - i);
   }
+  // the label is as large as the box's size allows inside the face
   Police p = policeBouton(Taille());
+  while (p.taille > 6 && QFontMetrics(fontePour(p)).height() > t - 3) --p.taille;
   QFontMetrics fm(fontePour(p));
   int lt = fm.horizontalAdvance(versQString(libelle_)), ht = fm.height();
   int tx = x + (w - lt - 4) / 2 + 2, ty = y + (t - ht - 4) / 2 + 2;

@@ -68,6 +68,18 @@ void TBoiteContourEtape::Tracer(Toile& toile, int x, int y) {
   toile.rectangle(x, y, x + w - 1, y + t);
   toile.stylo(couleurs::contourEtapeInterieur, 1);
   toile.rectangle(x + 2, y + 2, x + w - 3, y + t - 2);
+  TracerFlecheDuplication(toile, x + w - 20, y + t + 2);
+}
+
+// The duplication arrow ("Nouvelle etape") under the outline's bottom right
+// corner: a framed arrow pointing down to where the new step goes.
+void TBoiteContourEtape::TracerFlecheDuplication(Toile& toile, int x, int y) {
+  toile.stylo(couleurs::encre, 1);
+  toile.rectangle(x, y, x + tailleFleche - 1, y + tailleFleche - 1);
+  int milieu = x + tailleFleche / 2;
+  toile.ligne(milieu, y + 3, milieu, y + tailleFleche - 4);
+  toile.ligne(milieu - 4, y + tailleFleche - 8, milieu, y + tailleFleche - 4);
+  toile.ligne(milieu + 4, y + tailleFleche - 8, milieu, y + tailleFleche - 4);
 }
 
 // ------------------------------------------------------------- walks

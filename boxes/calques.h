@@ -39,6 +39,10 @@ public:
   const char* NomClasse() const override { return "TBoiteContourEtape"; }
   void Dessiner(Toile& toile, int x, int y) override;
   void Tracer(Toile& toile, int x, int y) override;
+  // The duplication arrow, a square of this side with its top-left corner
+  // 20 pixels left of the outline's right edge and 2 below its bottom.
+  static constexpr int tailleFleche = 16;
+  static void TracerFlecheDuplication(Toile& toile, int x, int y);
 };
 
 // What the editor tells the cursor painter, and what the painter records.

@@ -3,8 +3,11 @@
 #include <QFontMetrics>
 
 #include "liste.h"
+#include "nombres.h"
+#include "objet.h"
 #include "operateurs.h"
 #include "polices.h"
+#include "preferences.h"
 #include "symboles_noyau.h"
 #include "symboles_predefinis.h"
 #include "texte_qt.h"
@@ -105,11 +108,37 @@ TBoiteChaineTypePb::TBoiteChaineTypePb(const std::string& texte, Couleur couleur
   Composer(texte);
 }
 
-// An empty comment is the prompt "???", near-white (invisible) while no
-// preference asks for prompts.
-TBoiteChaineCommentaire::TBoiteChaineCommentaire(const std::string& texte, Couleur couleur, int taille)
-    : TBoiteChaineTexte(texte.empty() ? "???" : texte, texte.empty() ? couleurs::quasiBlanc : couleur, taille,
-                        SansComposer{}) {
+namespace {
+
+bool preferenceParmi(Alo* preference, std::initializer_list<Alo*> valeurs) {
+  for (Alo* v : valeurs)
+    if (preference == v) return true;
+  return false;
+}
+
+// The colour of an empty comment's prompt. A prompt shown takes up the
+// owner's invitation, which is cleared.
+Couleur couleurInvite(Alo* proprietaire, int indice) {
+  Alo* preference = LirePreference(sym::PositionIncitationCommentaire);
+  Alo* invitation = aDesProprietes(proprietaire) ? get_prop(proprietaire, sym::IncitationCommentaire) : nullptr;
+  bool montree = false;
+  if (invitation == sym::etape)
+    montree = preferenceParmi(preference, {sym::Partout, sym::EtapeCourante});
+  else if (invitation == sym::donne && preferenceParmi(preference, {sym::Partout, sym::TransitionCourante})) {
+    Alo* i = get_prop(proprietaire, sym::IndiceCommentaireDonne);
+    montree = estNombre(i) && valeurEntiere(i) == indice;
+  }
+  if (!montree) return couleurs::quasiBlanc;
+  put_prop(proprietaire, nullptr, sym::IncitationCommentaire);
+  return couleurs::grisGarde;
+}
+
+} // namespace
+
+TBoiteChaineCommentaire::TBoiteChaineCommentaire(const std::string& texte, Couleur couleur, int taille,
+                                                 Alo* proprietaire, int indice)
+    : TBoiteChaineTexte(texte.empty() ? "???" : texte,
+                        texte.empty() ? couleurInvite(proprietaire, indice) : couleur, taille, SansComposer{}) {
   Composer(Texte());
 }
 
@@ -120,13 +149,14 @@ void TBoiteChaineCommentaire::Actualiser() {
 }
 
 TBoiteChaineCommentaireEtape::TBoiteChaineCommentaireEtape(const std::string& texte, Couleur couleur,
-                                                           int taille)
-    : TBoiteChaineCommentaire(texte, couleur, taille) {}
+                                                           int taille, Alo* proprietaire)
+    : TBoiteChaineCommentaire(texte, couleur, taille, proprietaire) {}
 
 TBoiteChaineCommentaireTransition::TBoiteChaineCommentaireTransition(const std::string& texte,
                                                                      Couleur couleur, int taille, int indice_,
                                                                      Alo* proprietaire_)
-    : TBoiteChaineCommentaire(texte, couleur, taille), indice(indice_), proprietaire(proprietaire_) {}
+    : TBoiteChaineCommentaire(texte, couleur, taille, proprietaire_, indice_), indice(indice_),
+      proprietaire(proprietaire_) {}
 
 // ------------------------------------------------------------- node labels
 

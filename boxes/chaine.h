@@ -89,7 +89,11 @@ public:
 // Comments; an empty one shows the prompt "???" (two dotted rules).
 class TBoiteChaineCommentaire : public TBoiteChaineTexte {
 public:
-  TBoiteChaineCommentaire(const std::string& texte, Couleur couleur, int taille);
+  // An empty text is the prompt "???", grey when the preference
+  // `PositionIncitationCommentaire` and the owner's invitation ask for it,
+  // otherwise near-white (invisible).
+  TBoiteChaineCommentaire(const std::string& texte, Couleur couleur, int taille, Alo* proprietaire = nullptr,
+                          int indice = 0);
   const char* NomClasse() const override { return "TBoiteChaineCommentaire"; }
   bool EstNoeud() const override { return false; }
   void Actualiser() override;
@@ -101,7 +105,8 @@ protected:
 
 class TBoiteChaineCommentaireEtape : public TBoiteChaineCommentaire {
 public:
-  TBoiteChaineCommentaireEtape(const std::string& texte, Couleur couleur, int taille);
+  TBoiteChaineCommentaireEtape(const std::string& texte, Couleur couleur, int taille,
+                               Alo* proprietaire = nullptr);
   const char* NomClasse() const override { return "TBoiteChaineCommentaireEtape"; }
 };
 

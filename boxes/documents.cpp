@@ -3,6 +3,7 @@
 #include "documents_boites.h"
 
 #include "arbres.h"
+#include "boutons.h"
 #include "chaine.h"
 #include "construction.h"
 #include "equivalence_marques.h"
@@ -109,7 +110,7 @@ TBoite* construireEtape(Alo* e, const ContexteConstruction& c) {
 // The framed question with its comment on the left and, when asked, its
 // problem type above.
 TBoite* question(TBoite* expression, const std::string& commentaire, const std::string& type, bool usuelle,
-                 const ContexteConstruction& c) {
+                 const ContexteConstruction& c, Alo* proprietaire = nullptr) {
   auto* dedans = new TBoitesFilees(c.taille, c.couleur);
   dedans->AjouterFille(expression);
   dedans->AjouterFille(Blanc(5));
@@ -121,7 +122,7 @@ TBoite* question(TBoite* expression, const std::string& commentaire, const std::
   cadre->tag = c.prefixeSection;
   cadre->tag.insert(cadre->tag.end(), c.prefixeEtape.begin(), c.prefixeEtape.end());
   auto* rangee = new TBoitesFilees(c.taille, c.couleur);
-  rangee->AjouterFille(new TBoiteChaineCommentaireEtape(commentaire, c.couleur, c.taille - reductionTitres));
+  rangee->AjouterFille(new TBoiteChaineCommentaireEtape(commentaire, c.couleur, c.taille - reductionTitres, proprietaire));
   rangee->AjouterFille(cadre);
   rangee->EntreePosition(0, {1, 0, 0});
   if (type.empty()) return rangee;
@@ -148,7 +149,7 @@ TBoite* construireDonne(Alo* e, const ContexteConstruction& c) {
   ce.position = {0};
   TBoite* expression = ConstruireBoite(Argument(e, 0), ce);
   std::string type = c.document ? texteDeNoeud(Argument(e, 2)) : "";
-  TBoite* q = question(expression, texteDeNoeud(Argument(e, 1)), type, estUsuelle(representation), c);
+  TBoite* q = question(expression, texteDeNoeud(Argument(e, 1)), type, estUsuelle(representation), c, e);
   return pour(q, e, c);
 }
 
@@ -180,6 +181,56 @@ std::string texteDe_(Alo* x, Alo* nom) {
   return v == nullptr ? std::string() : versTexteSansDelimiteurs(v);
 }
 bool texteMixteVide(Alo* t) { return t == nullptr || (!estListe(t) && versTexteSansDelimiteurs(t).empty()); }
+
+// The one-line form of a mixed text: its words and expressions in order,
+// line breaks as blanks.
+std::string texteSurUneLigne(Alo* t) {
+  if (t == nullptr) return "";
+  if (!estListe(t)) return estExpression(t) ? TexteAffichage(t) : versTexteSansDelimiteurs(t);
+  std::string r;
+  for (Alo* l = t; estListe(l); l = reste(l)) {
+    Alo* x = tete(l);
+    std::string mot = x == sym::VLT_CR ? " " : texteSurUneLigne(x);
+    if (!r.empty() && !mot.empty() && r.back() != ' ' && mot.front() != ' ') r += ' ';
+    r += mot;
+  }
+  return r;
+}
+
+// Answers other than the calculation zone have the texts before and after
+// the answer field as result titles; the calculation zone (and an
+// exercise, which is one) has the button by which the pupil says it is
+// finished.
+bool zoneDeCalculs(Alo* s) {
+  Alo* type = proprieteDe_(s, sym::TypeProbleme);
+  if (type == sym::TpbEnArbre || type == sym::TpbEnUsuelle) return false;
+  return proprieteDe_(s, sym::Type) != sym::Section || estExpression(proprieteDe_(s, sym::ExprEleve));
+}
+bool titresResultat(Alo* s) {
+  return !zoneDeCalculs(s) && (!texteSurUneLigne(proprieteDe_(s, sym::PreInvite)).empty() ||
+                               !texteSurUneLigne(proprieteDe_(s, sym::PostInvite)).empty());
+}
+
+TBoite* titreResultat(Alo* texte, const ContexteConstruction& c) {
+  std::string t = texteSurUneLigne(texte);
+  if (t.empty()) return new TBoiteDessinVide(c.taille, c.couleur);
+  return new TBoiteChaineTitreResultat(t, c.couleur, c.taille - reductionTitres);
+}
+
+// [title 1, question, title 2, blank 3, button, blank 5] with titles,
+// [question, blank 3, button] without; the button only for a calculation
+// zone.
+TBoite* rangeeQuestion(TBoite* q, Alo* s, const ContexteConstruction& c) {
+  auto* rangee = new TBoitesFilees(c.taille, c.couleur);
+  bool titres = titresResultat(s);
+  if (titres) rangee->AjouterFille(titreResultat(proprieteDe_(s, sym::PreInvite), c));
+  rangee->AjouterFille(q);
+  if (titres) rangee->AjouterFille(titreResultat(proprieteDe_(s, sym::PostInvite), c));
+  if (!titres || zoneDeCalculs(s)) rangee->AjouterFille(Blanc(3));
+  if (zoneDeCalculs(s)) rangee->AjouterFille(new TBoiteBoutonValidationEtapeExercice(c.taille));
+  if (titres) rangee->AjouterFille(Blanc(5));
+  return rangee;
+}
 
 struct EtatProbleme {
   int numeroSection = 0;
@@ -217,11 +268,9 @@ TBoite* construireSection(Alo* s, EtatProbleme& p, const ContexteConstruction& c
   ce.position = {};
   TBoite* expression = ConstruireBoite(arbre ? EnToutArbre(e) : e, ce);
   std::string nomType = type != nullptr ? texteDe(type) : "";
-  auto* rangee = new TBoitesFilees(c.taille, c.couleur);
-  rangee->AjouterFille(question(expression, texteDe_(s, sym::consigne), nomType, !arbre, c));
-  rangee->AjouterFille(Blanc(3));
-  colonne->AjouterFille(rangee);
-  colonne->EntreePosition(0, {colonne->NbFilles() - 1, 0});
+  TBoite* q = question(expression, texteDe_(s, sym::consigne), nomType, !arbre, c, s);
+  colonne->AjouterFille(rangeeQuestion(q, s, c));
+  colonne->EntreePosition(0, {colonne->NbFilles() - 1, titresResultat(s) ? 1 : 0});
   colonne->AjouterFille(Blanc(4));
   colonne->AjouterFille(new TBoiteFraction(c.taille, c.couleur)); // the rule under the section
   colonne->AjouterFille(Blanc(4));

@@ -20,6 +20,28 @@ Banniere banniere;
 
 namespace {
 
+// The picture the path names, trying the usual endings when the path has
+// none that exists.
+QImage chargerImage(const std::string& chemin) {
+  QImage image;
+  for (const char* fin : {"", ".JPG", ".jpg", ".jpeg", ".JPEG", ".BMP", ".bmp"})
+    if (image.load(QString::fromStdString(cheminSysteme(chemin + fin)))) return image;
+  return {};
+}
+
+// What stands for a picture that cannot be loaded: 40 x 40, an ellipse and
+// a square.
+QImage imageRemplacante() {
+  QImage image(40, 40, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter peintre(&image);
+  peintre.setPen(Qt::black);
+  peintre.drawEllipse(QRect(QPoint(5, 5), QPoint(19, 29)));
+  peintre.drawRect(QRect(QPoint(20, 15), QPoint(34, 34)));
+  return image;
+}
+
+
 // Space between lines, and the height of a heading line (7 / 6).
 constexpr int interligne = 4;
 constexpr int margeBanniere = 4;
@@ -197,11 +219,8 @@ private:
     if (!c.empty() && c[0] != '/' && !banniere.dossierImages.empty()) c = banniere.dossierImages + "/" + c;
     Piece p;
     p.sorte = Piece::Sorte::image;
-    p.image.load(QString::fromStdString(cheminSysteme(c)));
-    if (p.image.isNull()) { // a missing picture shows its name
-      mots("[" + chemin + "]");
-      return;
-    }
+    p.image = chargerImage(c);
+    if (p.image.isNull()) p.image = imageRemplacante();
     if (p.image.width() > banniere.largeurPanneau - 2 * margeBanniere)
       p.image = p.image.scaledToWidth(banniere.largeurPanneau - 2 * margeBanniere, Qt::SmoothTransformation);
     p.largeur = p.image.width();
