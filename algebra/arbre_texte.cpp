@@ -16,7 +16,7 @@ std::string texteArbre(Alo* e) {
     Alo* atome = e->Arguments();
     if (o == op::chiffre) return "#" + std::to_string(valeurEntiere(atome));
     if (o == op::var) return texteAtome(atome);
-    if (o == op::TexteAlg) return atome == nullptr ? "\"\"" : atome->ToStr(true);
+    if (o == op::TexteAlg) return entreGuillemets(atome == nullptr ? std::string() : texteAtome(atome));
     // a Boolean or a named constant: the name it stands for
     if (o != op::OpErr) return estSymbole(atome) ? texteAtome(atome) : texteAtome(o);
   }

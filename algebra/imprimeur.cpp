@@ -25,8 +25,10 @@ bool commenceParMoins(const std::string& t) {
 // mode), so that the text the editors print reads back as a text.
 std::string feuille(Alo* e, bool b) {
   Alo* atome = e->Arguments();
-  if (e->Operateur() == op::TexteAlg)
-    return atome == nullptr ? std::string() : atome->ToStr(modeEchange.ecriture || b);
+  if (e->Operateur() == op::TexteAlg) {
+    if (atome == nullptr) return std::string();
+    return modeEchange.ecriture || b ? entreGuillemets(texteAtome(atome)) : atome->ToStr(false);
+  }
   std::string p = e->TextePrefixe();
   if (!p.empty()) return p;
   return atome == nullptr ? std::string() : atome->ToStr(false);

@@ -30,17 +30,9 @@ void chaine::ajouterForme(std::string& s, bool quoted) {
     s += texte;
     return;
   }
-  s += '"';
-  const std::string t = texteChaineRelisible(texte);
-  size_t debut = 0;
-  for (size_t guillemet = t.find('"'); guillemet != std::string::npos; guillemet = t.find('"', debut)) {
-    s.append(t, debut, guillemet + 1 - debut);
-    s += '"';
-    debut = guillemet + 1;
-  }
-  s.append(t, debut, std::string::npos);
-  s += '"';
+  s += entreGuillemets(texteChaineRelisible(texte));
 }
+
 
 bool chaine::Egal(Alo* autre) { return texte == static_cast<chaine*>(autre)->texte; }
 bool chaine::EgalSouple(Alo* autre) {
@@ -89,6 +81,18 @@ bool moment::inf1(Alo* autre) {
 }
 
 } // namespace alo
+
+std::string entreGuillemets(const std::string& t) {
+  std::string s = "\"";
+  size_t debut = 0;
+  for (size_t guillemet = t.find('"'); guillemet != std::string::npos; guillemet = t.find('"', debut)) {
+    s.append(t, debut, guillemet + 1 - debut);
+    s += '"';
+    debut = guillemet + 1;
+  }
+  s.append(t, debut, std::string::npos);
+  return s + '"';
+}
 
 alo::chaine* chaine(const std::string& texte) {
   ChaineAllocation& chaineAlloc = chainesMagasin.chaines;

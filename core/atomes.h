@@ -65,6 +65,11 @@ bool estChaineVide(Alo* x);
 bool estBlanc(Alo* x);
 // The name of a symbol, the text of a string, else the empty string.
 std::string texteAtome(Alo* x);
+// `texte` between double quotes, each quote inside doubled: the form of a
+// quoted text inside an expression, which the expression reader takes as it
+// stands (the coding of strings that would not read back as themselves is
+// the object reader's, not the expression reader's).
+std::string entreGuillemets(const std::string& texte);
 
 // Years below 20 get 2000 added, years from 20 to 99 get 1900 added, unless
 // all three numbers are 0.

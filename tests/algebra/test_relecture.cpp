@@ -43,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasRelecture{"an unknown operator holding the cursor mark", "_#0a|b_+|c"},
         CasRelecture{"an unmatched opening mark", "((#a)+b"},
         CasRelecture{"an unmatched closing mark", "a#)+b"},
-        CasRelecture{"an unmatched opening mark over a sum", "(#a+b"}),
+        CasRelecture{"an unmatched opening mark over a sum", "(#a+b"},
+        CasRelecture{"a text that looks like a date gained a string coding mark at each write",
+                     "\"\xA7""12/5/2004\"x+3"},
+        CasRelecture{"a text beginning with the coding mark gained another", "\"\xA7~\xA7""12/5\"x"}),
     [](const testing::TestParamInfo<CasRelecture>& info) { return "cas" + std::to_string(info.index); });
 
 TEST(Imprimeur, leGabaritDuCurseurVaAuCurseurEtPasDansUnTexte) {
