@@ -4,12 +4,12 @@
 // (rendering and reading the pixels) and warm (a lookup, under 1 us).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include "boite.h"
 #include "construction.h"
+#include "dessin_bench.h"
 #include "mesure_texte.h"
 #include "noyau.h"
 #include "parseur.h"
@@ -79,13 +79,4 @@ BENCHMARK(MesureTexteChaude)->Unit(benchmark::kNanosecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication application(argc, argv);
-  if (!demarrerNoyau(VELTRUM_INSTALLATION)) return 1;
-  preparerBoites();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return lancerBenchmarksDessin(argc, argv); }

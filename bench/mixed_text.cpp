@@ -3,12 +3,12 @@
 // first screen painted (target, with the window around it: under 1 s).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include "apercu_feuille.h"
 #include "boite.h"
+#include "dessin_bench.h"
 #include "feuille.h"
 #include "fichier_feuille.h"
 #include "liste.h"
@@ -24,7 +24,8 @@ Alo* itemsRepetes(int nombre) {
   if (f.feuille == nullptr) return nullptr;
   Alo* tous = nullptr;
   for (int n = 0; n < nombre;)
-    for (Alo* l = itemsDe(f.feuille); estListe(l) && n < nombre; l = reste(l), ++n) tous = ajouterEnFin(tous, tete(l));
+    for (Alo* l = itemsDe(f.feuille); estListe(l) && n < nombre; l = reste(l), ++n)
+      tous = ajouterEnFin(tous, tete(l));
   return tous;
 }
 
@@ -47,13 +48,4 @@ BENCHMARK(ApercuDe500Items)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication application(argc, argv);
-  if (!demarrerNoyau(VELTRUM_INSTALLATION)) return 1;
-  preparerBoites();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return lancerBenchmarksDessin(argc, argv); }

@@ -3,10 +3,10 @@
 // pages saved as JPEG pictures.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <filesystem>
 
 #include "boite.h"
+#include "dessin_bench.h"
 #include "feuille.h"
 #include "fichier_feuille.h"
 #include "impression.h"
@@ -53,20 +53,12 @@ void ImprimerJpeg20Pages(benchmark::State& state) {
   std::string dossier = sortie("veltrum_bench_pages");
   std::filesystem::create_directories(dossier);
   int pages = 0;
-  for (auto _ : state) pages = enregistrerPagesJpeg(DocumentImprime::feuille(feuille, 0, dossierImages), dossier);
+  for (auto _ : state)
+    pages = enregistrerPagesJpeg(DocumentImprime::feuille(feuille, 0, dossierImages), dossier);
   state.counters["pages"] = pages;
 }
 BENCHMARK(ImprimerJpeg20Pages)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication application(argc, argv);
-  if (!demarrerNoyau(VELTRUM_INSTALLATION)) return 1;
-  preparerBoites();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return lancerBenchmarksDessin(argc, argv); }
