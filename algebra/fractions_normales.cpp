@@ -142,7 +142,18 @@ Alo* ecrireFraction(const FractionOuRien& f) {
 Alo* FractionNormaleApprox(Alo* e) {
   if (!estExpression(e)) return expErreur();
   if (estEntier(e)) return e->CalculFractionNormaleApprox();
-  return enCache(e, sym::FractionNormaleApprox, [e] { return ecrireFraction(calculerFraction(e)); });
+  return enCache(e, sym::FractionNormaleApprox, [e] {
+    if (Alo* f = fractionDeSommeStockee(e)) return f;
+    return ecrireFraction(calculerFraction(e));
+  });
+}
+
+Alo* fractionNormaleGenerale(Alo* e) {
+  try {
+    return ecrireFraction(calculerFraction(e));
+  } catch (const std::exception&) {
+    return expErreur();
+  }
 }
 
 FractionOuRien fractionDe(Alo* e) {
