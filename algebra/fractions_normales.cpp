@@ -158,8 +158,17 @@ Alo* FractionNormaleApprox(Alo* e) {
     // a parenthesis (or a cursor mark) has the fraction of what it holds:
     // the same list, not a copy
     if (estEnveloppeTransparente(e)) return FractionNormaleApprox(Argument(e, 0));
+    if (Alo* f = fractionDeSommeStockee(e)) return f;
     return ecrireFraction(calculerFraction(e));
   });
+}
+
+Alo* fractionNormaleGenerale(Alo* e) {
+  try {
+    return ecrireFraction(calculerFraction(e));
+  } catch (const std::exception&) {
+    return expErreur();
+  }
 }
 
 FractionOuRien fractionDe(Alo* e) {

@@ -35,6 +35,13 @@ using FractionOuRien = std::optional<FractionApprox>;
 // The working forms of the cached results of an expression.
 PolynomeOuRien polynomeDe(Alo* e);
 FractionOuRien fractionDe(Alo* e);
+// The stored normal fraction of a sum with a variable whose terms all have
+// canonical fractions over 1, made on the stored lists; nil when the sum is
+// not such a one (the general computation then makes it).
+Alo* fractionDeSommeStockee(Alo* e);
+// The normal fraction of `e` by the general computation, never cached and
+// never through the shortcut of sums: what the shortcut must give.
+Alo* fractionNormaleGenerale(Alo* e);
 // The formal degrees of `e`; false when it has none.
 bool degresDe(Alo* e, int64_t& numerateur, int64_t& denominateur);
 // The polynomial degree: the numerator's formal degree when the

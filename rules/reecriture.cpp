@@ -13,6 +13,7 @@
 #include "objet.h"
 #include "raisonnement.h"
 #include "symbole.h"
+#include "symboles_noyau.h"
 #include "symboles_predefinis.h"
 #include "symboles_raisonnement.h"
 #include "trace.h"
@@ -33,6 +34,17 @@ Alo* expressionReecriture(Alo* regle) {
 }
 
 bool estMultiSelectionDe(Alo* x) { return estListe(x) && tete(x) == sym::m; }
+
+bool estSomme(Alo* x) { return estNoeud(x) && x->Operateur() == op::plus; }
+
+// A sum `terme` put among the terms of the sum `e` is flattened into it by
+// the construction: its terms take its place, and only they (one level).
+bool seFondDansLaSomme(Alo* e, Alo* terme) {
+  if (!estSomme(e) || e->Dev() || !estSomme(terme) || SansCurseur(terme) != terme) return false;
+  for (Alo* l = terme->Arguments(); estListe(l); l = reste(l))
+    if (estSomme(SansCurseur(tete(l)))) return false;
+  return true;
+}
 
 // `e` with the node at `position` replaced by `v`; a multi-selection
 // (m i1 ... ik) at the end replaces the arguments taken by a part match:
@@ -57,6 +69,13 @@ Alo* remplacerEnPosition(Alo* e, Alo* chemin, Alo* v) {
   size_t i = static_cast<size_t>(valeurEntiere(pas));
   if (i >= args.size()) erreurAvecValeur("réécriture, position absente", chemin);
   args[i] = remplacerEnPosition(args[i], reste(chemin), v);
+  if (seFondDansLaSomme(e, args[i])) {
+    // the terms of the new sum are spliced here, where the construction of
+    // the sum would splice them: its long list of terms is made once
+    std::vector<Alo*> termes = versVecteur(args[i]->Arguments());
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
+    args.insert(args.begin() + static_cast<std::ptrdiff_t>(i), termes.begin(), termes.end());
+  }
   return CreerExpression(e->Operateur(), e->OperInfos(), versListe(args), e->Dev());
 }
 

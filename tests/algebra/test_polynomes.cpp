@@ -5,6 +5,7 @@
 #include "objet.h"
 #include "outils_algebre.h"
 #include "polynomes.h"
+#include "polynomes_internes.h"
 #include "symboles_predefinis.h"
 
 namespace {
@@ -414,6 +415,74 @@ TEST(Polynomes, echecsNumeriquesSansErreurLevee) {
   EXPECT_EQ(MultiPolyNormalApprox(lit("(x+1)^100000")), expErreur()) << "too large to expand";
   EXPECT_EQ(MultiPolyNormalApprox(lit("x^999999999*x^999999999*x^999999999")), expErreur()) << "exponent overflow";
   EXPECT_EQ(ecritPoly(MultiPolyNormalApprox(lit("x^999999999"))), "1*x^999999999");
+}
+
+// Two stored values alike to the last bit: same kinds, same numbers, same
+// symbols, lists alike element by element.
+bool memesValeurs(Alo* a, Alo* b) {
+  if (estListe(a) || estListe(b)) {
+    if (!estListe(a) || !estListe(b)) return false;
+    return memesValeurs(tete(a), tete(b)) && memesValeurs(reste(a), reste(b));
+  }
+  if (estDecimal(a) || estDecimal(b)) return estDecimal(a) && estDecimal(b) && valeurDecimale(a) == valeurDecimale(b);
+  if (estEntier(a) || estEntier(b)) return estEntier(a) && estEntier(b) && valeurEntiere(a) == valeurEntiere(b);
+  return a == b;
+}
+
+TEST(FractionsNormales, sommeFaiteSurLesFractionsStockeesCommeParLeCalculGeneral) {
+  // sums take their fraction from their terms' stored fractions when those
+  // are polynomials; others go through the general computation
+  const Alo* cas[] = {
+      lit("x+1"),
+      lit("2x+3x"),
+      lit("x+y+x"),
+      lit("y+x^2+x*y+3+y*x+x^2"),
+      lit("0,1x+0,2x+0,3x-0,6x"), // like terms added in the order of the terms
+      lit("0,3x+0,2x+0,1x-0,6x"),
+      lit("x-x+2-2"),             // zero numerator
+      lit("x+(y+1)+(x+1)"),       // terms in parentheses
+      lit("2(x+2)+3(x+3)+x*2+2*2"),
+      lit("x^3*y^2+y^2*x^3-2x^3*y^2+z"),
+      N(op::plus, {V("x"), E(5), E(0), E(-3)}), // integer terms
+      lit("1/x+x"),                             // a term over x
+      lit("x+1/x"),
+      lit("x/2+x/3"),
+      lit("x+y/(x+1)+1"),
+      lit("(x+1)/(x-1)+(x-1)/(x+1)"),
+  };
+  for (const Alo* c : cas) {
+    Alo* e = const_cast<Alo*>(c);
+    ASSERT_EQ(e->Operateur(), op::plus) << texteArbre(e);
+    EXPECT_TRUE(memesValeurs(FractionNormaleApprox(e), fractionNormaleGenerale(e))) << texteArbre(e);
+  }
+  EXPECT_EQ(ecritFraction(FractionNormaleApprox(lit("x*y+2+y*x+x^2"))), "2 + 2*x*y + 1*x^2 / 1");
+  EXPECT_EQ(ecritFraction(FractionNormaleApprox(lit("x+y-x-y"))), "0 / 1");
+}
+
+// Sums whose terms are out of their domain, undefined or not polynomial stay
+// so: a sum is in its domain only when its fraction is computable, however
+// it is computed.
+TEST(Analyse, sommeAuDenominateurNulCacheResteIndefinie) {
+  struct Cas {
+    const char* texte;
+    const char* statut;
+    const char* fautePropre;
+  };
+  const Cas cas[] = {
+      {"x+1/(x-x)", "indefini", ""},
+      {"1/(x-x)+x", "indefini", ""},
+      {"x+2/(2x-x-x)+1", "indefini", ""},
+      {"x+1/(x-x)^2", "indefini", ""},
+      {"x+rac(x)+1", "hors_domaine", ""},
+      {"x+1/x", "BienForme", ""},
+      {"x+(x-x)", "BienForme", ""},
+  };
+  for (const Cas& c : cas) {
+    Alo* e = lit(c.texte);
+    EXPECT_EQ(statut(e), c.statut) << c.texte;
+    Alo* faute = noeud(e)->expErrEnSoi;
+    EXPECT_EQ(faute == nullptr ? "" : texte(faute), c.fautePropre) << c.texte;
+  }
 }
 
 TEST(Analyse, statutsDesResultatsCalculables) {
