@@ -13,7 +13,15 @@
 #include "dialogues_fichiers.h"
 #include "encodage.h"
 #include "erreurs.h"
+#include "affichage_rapports.h"
+#include "apercu_feuille.h"
+#include "atomes.h"
+#include "feuille.h"
 #include "fiche_calculette.h"
+#include "fiche_dial_mixte.h"
+#include "fiche_recherche_feuilles.h"
+#include "parseur.h"
+#include "verification_feuille.h"
 #include "fiche_dialogues.h"
 #include "fiche_fichiers.h"
 #include "fiche_liste_pb.h"
@@ -82,9 +90,15 @@ Editeur::Editeur() {
   tumo_ = new TFicheTumo(listePb_);
   tumo_->setWindowFlag(Qt::Window);
   listePb_->actions().crochets.expression = [this] { tumo_->OuvrirSurEtapeVide(); };
+  dialMixte_ = new TFicheDialMixteBMP(listePb_);
+  dialMixte_->setWindowFlag(Qt::Window);
+  dialMixte_->FixerEditeurExpression([this](Alo* etape) { return tumo_->EditerModal(etape); });
+  rapports_ = std::make_unique<RapportsDansDialogue>(*dialMixte_);
+  installerRapports(rapports_.get());
 }
 
 Editeur::~Editeur() {
+  installerRapports(nullptr);
   installerFichiers(nullptr);
   installerDialogues(nullptr);
   delete listePb_;
@@ -106,7 +120,8 @@ bool Editeur::demarrer(const std::string& dossierAppli, const std::string& dossi
 }
 
 const char* nomsFenetres() {
-  return "TFicheListePb, TFicheDialogues, TFicheParametresVELTRUM, TFicheTumo, TFicheCalculette, or a menu "
+  return "TFicheListePb, TFicheDialogues, TFicheParametresVELTRUM, TFicheTumo, TFicheCalculette, "
+         "TFicheDialMixteBMP, TFicheRechercheFeuilles, or a menu "
          "of the main window "
          "(MenuFichier, "
          "MenuEdition, MenuExercices, MenuAide, pmListePb)";
@@ -118,8 +133,29 @@ QWidget* Editeur::fenetre(const std::string& nom) {
   if (nom == "TFicheParametresVELTRUM") return parametres_;
   if (nom == "TFicheTumo") return tumo_;
   if (nom == "TFicheCalculette") return tumo_->calculette();
+  if (nom == "TFicheDialMixteBMP") return dialMixte_;
+  if (nom == "TFicheRechercheFeuilles") return listePb_->rechercheFeuilles();
   // a menu of the main window by its component name, for looking at its captions
   return listePb_->findChild<QMenu*>(QString::fromStdString(nom));
+}
+
+void Editeur::montrerDansDialMixte(const ContenuDialMixte& c) {
+  ListeProblemes& liste = listePb_->actions().liste();
+  liste.ReconstruireListe();
+  Alo* cible = itemsDe(liste.feuille());
+  for (const LigneGrille& l : liste.lignes())
+    if (!c.item.empty() && l.numero == c.item) cible = l.element;
+  if (c.verification) {
+    // a clean sheet shows its message in the viewer rather than in a modal box
+    VerificationElements v = VerificationDe(cible);
+    if (v.faute)
+      dialMixte_->AfficherMixte(v.rapport, "ok-imprimer");
+    else
+      dialMixte_->AfficherMixte(chaine(messageVerificationOk(v.nature)), "ok");
+    return;
+  }
+  dialMixte_->AfficherApercu(cible, ApercuDe(cible, c.niveau).texte);
+  if (!c.essai.empty()) dialMixte_->EssayerReponse(ExpressionDeTexte(utf8VersWindows1252(c.essai), false));
 }
 
 void Editeur::capturerQuandInactif(const std::string& fichier, const std::string& nomFenetre) {

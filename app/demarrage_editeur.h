@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+class RapportsDansDialogue;
+class TFicheDialMixteBMP;
 class TFicheDialogues;
 class TFicheFichiers;
 class TFicheListePb;
@@ -41,6 +43,10 @@ public:
   TFicheDialogues& dialogues() { return *dialogues_; }
   TFicheParametresVELTRUM& parametres() { return *parametres_; }
   TFicheTumo& tumo() { return *tumo_; }
+  // The mixed text dialog: the reports and previews of sheets are shown in
+  // it (`VerifierElements`, `VisualiserElements`), its trial field edits
+  // in the expression window.
+  TFicheDialMixteBMP& dialMixte() { return *dialMixte_; }
   // A window by its class name, or a menu of the main window by its
   // component name; null for an unknown one.
   QWidget* fenetre(const std::string& nom);
@@ -52,6 +58,15 @@ public:
   // the expression window and the virtual keyboard after their first timer
   // tick, so that the keyboard has been placed.
   void capturerQuandInactif(const std::string& fichier, const std::string& nomFenetre);
+  // What the mixed text dialog shows in a picture: the verification report
+  // of the open sheet, or its preview at a level (of row `item` alone when
+  // given, with the answer `essai` tried under it when given).
+  struct ContenuDialMixte {
+    bool verification = false;
+    int niveau = 4;
+    std::string item, essai;
+  };
+  void montrerDansDialMixte(const ContenuDialMixte& contenu);
 
 private:
   TFicheListePb* listePb_;
@@ -59,6 +74,8 @@ private:
   std::unique_ptr<TFicheFichiers> fichiers_;
   TFicheParametresVELTRUM* parametres_;
   TFicheTumo* tumo_;
+  TFicheDialMixteBMP* dialMixte_;
+  std::unique_ptr<RapportsDansDialogue> rapports_;
 };
 
 // The names `fenetre` knows, for the usage text.

@@ -1,7 +1,8 @@
 // The editor program: its windows on the open sheet.
 //
 //   veltrum-editor [--home DIR] [--expression TEXT [--tree] [--selection POS]]
-//                  [--screenshot OUT.png [--window NAME]] [SHEET.exo]
+//                  [--screenshot OUT.png [--window NAME]
+//                   [--verify | --preview LEVEL [--item N] [--try ANSWER] | --find PATTERN]] [SHEET.exo]
 #include <QTimer>
 
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "etape.h"
 #include "expression.h"
 #include "fiche_liste_pb.h"
+#include "fiche_recherche_feuilles.h"
 #include "fiche_tumo.h"
 #include "lecteur.h"
 #include "parseur.h"
@@ -25,22 +27,28 @@
 namespace {
 
 struct Options {
-  std::string home, capture, fenetre, feuille, expression, selection;
-  bool avecExpression = false, arbre = false;
+  std::string home, capture, fenetre, feuille, expression, selection, niveau, item, essai, motif;
+  bool avecExpression = false, arbre = false, verifier = false;
 };
 
 void usage(FILE* f) {
   std::fprintf(
       f,
       "usage: veltrum-editor [--home DIR] [--expression TEXT [--tree] [--selection POS]]\n"
-      "                      [--screenshot OUT.png [--window NAME]] [SHEET.exo]\n"
+      "                      [--screenshot OUT.png [--window NAME]\n"
+      "                       [--verify | --preview LEVEL [--item N] [--try ANSWER]]] [SHEET.exo]\n"
       "\n"
       "  --home DIR          the installation folder (default: VELTRUM_HOME, else beside the program)\n"
       "  --expression TEXT   opens the expression window on TEXT (linear text, \"|\" the cursor)\n"
       "  --tree              ... as a free tree\n"
       "  --selection POS     ... with the sub-expression at POS selected, such as \"(1)\"\n"
       "  --screenshot FILE   start, wait until the windows are idle, draw one into a PNG file, exit\n"
-      "  --window NAME       the window drawn: %s (default the first)\n",
+      "  --window NAME       the window drawn: %s (default the first)\n"
+      "  --verify            TFicheDialMixteBMP shows the verification report of the sheet\n"
+      "  --preview LEVEL     ... its preview at comment level 0 to 4\n"
+      "  --item N            ... of the item or section numbered N (\"2\", \"3.1\") alone\n"
+      "  --try ANSWER        ... with ANSWER tried under the preview of that item\n"
+      "  --find PATTERN      TFicheRechercheFeuilles lists the matches of PATTERN in the sheet's folder\n",
       nomsFenetres());
 }
 
@@ -74,6 +82,16 @@ int lireOptions(int argc, char** argv, Options& o) {
       lu = valeur(o.selection);
     else if (a == "--tree")
       o.arbre = true;
+    else if (a == "--verify")
+      o.verifier = true;
+    else if (a == "--preview")
+      lu = valeur(o.niveau) && o.niveau.size() == 1 && o.niveau[0] >= '0' && o.niveau[0] <= '4';
+    else if (a == "--item")
+      lu = valeur(o.item);
+    else if (a == "--try")
+      lu = valeur(o.essai);
+    else if (a == "--find")
+      lu = valeur(o.motif);
     else if (a.rfind("--", 0) == 0 || !o.feuille.empty())
       lu = false;
     else
@@ -93,6 +111,23 @@ int lireOptions(int argc, char** argv, Options& o) {
     return 2;
   }
   if (o.avecExpression && o.fenetre.empty()) o.fenetre = "TFicheTumo";
+  bool contenu = o.verifier || !o.niveau.empty() || !o.item.empty() || !o.essai.empty();
+  if (contenu && o.fenetre != "TFicheDialMixteBMP") {
+    std::fprintf(stderr, "veltrum-editor: --verify, --preview, --item and --try go with --window TFicheDialMixteBMP\n");
+    return 2;
+  }
+  if (o.fenetre == "TFicheDialMixteBMP" && o.verifier == !o.niveau.empty()) {
+    std::fprintf(stderr, "veltrum-editor: TFicheDialMixteBMP needs --verify or --preview LEVEL\n");
+    return 2;
+  }
+  if (!o.motif.empty() && o.fenetre != "TFicheRechercheFeuilles") {
+    std::fprintf(stderr, "veltrum-editor: --find goes with --window TFicheRechercheFeuilles\n");
+    return 2;
+  }
+  if (!o.essai.empty() && o.item.empty()) {
+    std::fprintf(stderr, "veltrum-editor: --try goes with --item\n");
+    return 2;
+  }
   return 0;
 }
 
@@ -130,6 +165,27 @@ int main(int argc, char** argv) {
     } catch (const erreur_gene& e) {
       std::fprintf(stderr, "veltrum-editor: %s\n", windows1252VersUtf8(e.message()).c_str());
       return 1;
+    }
+  }
+  if (o.fenetre == "TFicheDialMixteBMP") {
+    Editeur::ContenuDialMixte c;
+    c.verification = o.verifier;
+    c.niveau = o.niveau.empty() ? 4 : o.niveau[0] - '0';
+    c.item = o.item;
+    c.essai = o.essai;
+    try {
+      editeur.montrerDansDialMixte(c);
+    } catch (const erreur_gene& e) {
+      std::fprintf(stderr, "veltrum-editor: %s\n", windows1252VersUtf8(e.message()).c_str());
+      return 1;
+    }
+  }
+  if (o.fenetre == "TFicheRechercheFeuilles") {
+    TFicheRechercheFeuilles* r = fenetre.rechercheFeuilles();
+    r->Ouvrir(fenetre.actions().dossier());
+    if (!o.motif.empty()) {
+      r->FixerMotif(utf8VersWindows1252(o.motif));
+      r->Chercher();
     }
   }
   if (!o.capture.empty()) editeur.capturerQuandInactif(o.capture, o.fenetre);

@@ -35,7 +35,8 @@ enum class CommandeListePb {
   Rechercher,
   Memoire,
   MontrerErreurs,
-  EssayerExpression
+  EssayerExpression,
+  ChercherFeuilles
 };
 
 // One item of the main menu or of the popup menu.
@@ -89,6 +90,9 @@ struct CrochetsFenetre {
   std::function<void()> fermer;                       // close the window (it asks `peutFermer`)
   std::function<void()> memoire;                      // show the memory counters
   std::function<void()> expression;                   // the expression window on an empty step
+  std::function<void()> aide;                         // the help page (F1)
+  std::function<void()> rechercher;                   // the search in the manual
+  std::function<void()> chercherFeuilles;             // the search dialog over the sheets of the folder
 };
 
 class ActionsListePb {
@@ -113,6 +117,10 @@ public:
   // Opens a sheet file without a dialog (the command line, tests): the
   // messages as for `OuvrirListe`. True when it was opened.
   bool ouvrirFichier(const std::string& chemin);
+  // Opens another sheet as the open command does, after the question on
+  // unsaved changes; the open sheet itself is kept as it is. False when
+  // it was not opened (cancelled, or its messages shown).
+  bool ouvrirAutreFeuille(const std::string& chemin);
   // Saves to `nom` in `dossier()`, as the save command does. True on success.
   bool enregistrer();
   // Whether the window may close: the question on unsaved changes.

@@ -12,7 +12,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "aide_editeur.h"
 #include "encodage.h"
+#include "fiche_recherche_feuilles.h"
 #include "fiche_memoire.h"
 #include "grille_liste_pb.h"
 #include "modele_liste_pb.h"
@@ -148,6 +150,9 @@ void TFicheListePb::brancherCrochets() {
     if (memoire_ == nullptr) memoire_ = new TFicheMemoire(this);
     memoire_->montrerMemoire();
   };
+  c.aide = [] { ouvrirAideEditeur(); };
+  c.rechercher = [] { rechercherDansAideEditeur(); };
+  c.chercherFeuilles = [this] { rechercheFeuilles()->Ouvrir(actions_->dossier()); };
   panneau_->change = [this](const PanneauAuteur& v) { actions_->panneauChange(v); };
   grille_->doubleClic = [this](int rang) {
     rendreCourante(rang);
@@ -219,6 +224,28 @@ void TFicheListePb::commande(CommandeListePb c) {
   if (commandeSurItems(c) && !grille_->hasFocus() && !popup_->isVisible()) return;
   actions_->executer(c, grille_->rangsChoisis());
   grille_->setFocus();
+}
+
+TFicheRechercheFeuilles* TFicheListePb::rechercheFeuilles() {
+  if (rechercheFeuilles_ == nullptr) {
+    rechercheFeuilles_ = new TFicheRechercheFeuilles(this);
+    rechercheFeuilles_->ouvrirItem = [this](const std::string& f, const std::string& n) { OuvrirItem(f, n); };
+  }
+  return rechercheFeuilles_;
+}
+
+bool TFicheListePb::OuvrirItem(const std::string& fichier, const std::string& numero) {
+  if (!actions_->ouvrirAutreFeuille(fichier)) return false;
+  const std::vector<LigneGrille>& lignes = actions_->liste().lignes();
+  for (size_t r = 0; r < lignes.size(); ++r) {
+    if (lignes[r].numero != numero) continue;
+    raise();
+    activateWindow();
+    grille_->setFocus();
+    grille_->doubleClic(static_cast<int>(r));
+    return true;
+  }
+  return false;
 }
 
 void TFicheListePb::closeEvent(QCloseEvent* e) {

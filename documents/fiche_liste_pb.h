@@ -15,6 +15,7 @@ class ModeleListePb;
 class PanneauAuteurFiche;
 class QMenu;
 class TFicheMemoire;
+class TFicheRechercheFeuilles;
 
 class TFicheListePb : public QMainWindow {
 public:
@@ -34,6 +35,12 @@ public:
   // Runs a command as its menu item does: on the grid's selection, the
   // item commands only while the grid has the focus.
   void commande(CommandeListePb c);
+  // Opens the sheet (after the question on unsaved changes) and the item of
+  // that row number as a double-click on its row does. False when the sheet
+  // was not opened or has no such row.
+  bool OuvrirItem(const std::string& fichier, const std::string& numero);
+  // The search dialog over the sheets of the open sheet's folder.
+  TFicheRechercheFeuilles* rechercheFeuilles();
 
 protected:
   void closeEvent(QCloseEvent* e) override;
@@ -52,5 +59,6 @@ private:
   ModeleListePb* modele_;
   QMenu* popup_;
   TFicheMemoire* memoire_ = nullptr;
+  TFicheRechercheFeuilles* rechercheFeuilles_ = nullptr;
   std::map<std::string, QAction*> actionsParNom_;
 };

@@ -23,6 +23,7 @@ class QMenu;
 class QTimer;
 class TEdit2D;
 class TFicheCalculette;
+class TFicheImpression;
 class TFicheMemoire;
 
 // The name of the operation in progress, empty when idle: while it is set,
@@ -83,6 +84,10 @@ public:
   void MontrerProprietes();
   // Shows the virtual keyboard (the user wants it).
   void MontrerClavier();
+  // Ctrl+P: the document laid out again in the print window, which stays
+  // hidden, and the system's print dialog for its pages.
+  void Imprimer();
+  TFicheImpression* impression() const { return impression_; }
 
   // The node edit of the tree representations.
   void LanceEditionNoeud(Alo* position, const std::string& texte, int sorte);
@@ -144,6 +149,7 @@ private:
   QMenu* popup_ = nullptr;
   TFicheCalculette* calculette_ = nullptr;
   TFicheMemoire* memoire_ = nullptr;
+  TFicheImpression* impression_ = nullptr;
   std::map<std::string, QAction*> actions_;
 
   bool modifie_ = false;

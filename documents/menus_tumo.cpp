@@ -23,6 +23,7 @@
 #include "etape.h"
 #include "expression.h"
 #include "fiche_calculette.h"
+#include "fiche_impression.h"
 #include "fiche_tumo.h"
 #include "installation.h"
 #include "liste.h"
@@ -96,7 +97,7 @@ const std::vector<Menu>& menus() {
        true,
        {{"MenuOuvrir", "Ctrl+O", true, rien},
         {"MenuEnregistrerSous", "Ctrl+S", true, [](TFicheTumo& f) { f.EnregistrerCalculs(); }},
-        {"MenuImprimer", "Ctrl+P", true, plusTard},
+        {"MenuImprimer", "Ctrl+P", true, [](TFicheTumo& f) { f.Imprimer(); }},
         {"MenuQuitter", "Ctrl+Q", false, [](TFicheTumo& f) { f.close(); }}}},
       {"MenuEdition",
        true,
@@ -321,6 +322,12 @@ void TFicheTumo::EnregistrerCalculs() {
   fermerEcriture(f);
   setWindowTitle(versQString("Veltrum : " + cheminAbrege(nom)));
   modifie_ = false;
+}
+
+void TFicheTumo::Imprimer() {
+  if (impression_ == nullptr) impression_ = new TFicheImpression(this);
+  impression_->FixerDocument(std::make_unique<DocumentImprime>(DocumentImprime::expression(Expression())));
+  impression_->Imprimer();
 }
 
 void TFicheTumo::MontrerProprietes() {
