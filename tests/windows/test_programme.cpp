@@ -48,7 +48,11 @@ TEST_F(Programme, lesImagesDesFenetres) {
              {"TFicheListePb", 600, 300},
              {"TFicheDialogues", 200, 80},
              {"TFicheParametresVELTRUM", 200, 50},
-             {"MenuFichier", 100, 100}};
+             {"MenuFichier", 100, 100},
+             {"TFicheDialMixteBMP --verify", 200, 200},
+             {"TFicheDialMixteBMP --preview 0", 200, 200},
+             {"TFicheDialMixteBMP --preview 4 --item 2.3 --try 'x(x+5)=50'", 200, 200},
+             {"TFicheRechercheFeuilles --find '(a+b)^2'", 300, 150}};
   for (const Cas& c : cas) {
     std::string option = *c.fenetre ? std::string(" --window ") + c.fenetre : std::string();
     Resultat r =
@@ -84,6 +88,10 @@ TEST_F(Programme, lesStatutsDeSortie) {
   EXPECT_EQ(lancer("--bizarre").statut, 2);
   EXPECT_EQ(lancer("a.exo b.exo").statut, 2);
   EXPECT_EQ(lancer("--window TFicheListePb").statut, 2);
+  for (const char* options : {" --window TFicheDialMixteBMP", " --window TFicheDialMixteBMP --verify --preview 2",
+                              " --window TFicheDialMixteBMP --preview 5", " --verify",
+                              " --window TFicheDialMixteBMP --preview 1 --try x", " --find a"})
+    EXPECT_EQ(lancer("--screenshot " + image("f.png") + options).statut, 2) << options;
   EXPECT_EQ(lancer("--help").statut, 0);
   EXPECT_EQ(lancer("--screenshot /dossier/absent/f.png").statut, 1);
 }
