@@ -20,6 +20,10 @@ public:
   // viewer of its text; a window may add what the item offers (the trial of
   // a pupil's answer).
   virtual void afficherApercu(Alo* /*cible*/, Alo* texte) { afficherMixte(texte, "ok-imprimer"); }
+  // Whether the viewer is shown (a changed item's preview is then rebuilt),
+  // and hiding it (the problem editor closes).
+  virtual bool apercuVisible() const { return false; }
+  virtual void cacherApercu() {}
 };
 
 // The display level of the previews asked from the main window: the problem

@@ -112,6 +112,9 @@ TEST_F(Liaisons, verifierEtVisualiserToutMontrentLeDialogueMixteAChaqueNiveau) {
     EXPECT_FALSE(dial.findChild<QWidget*>("PanelEssaiReponse")->isVisible()) << "no trial for a whole sheet";
   }
   installerDialogues(avant);
+  EXPECT_TRUE(interfaceRapports().apercuVisible());
+  interfaceRapports().cacherApercu();
+  EXPECT_FALSE(dial.isVisible());
 }
 
 TEST_F(Liaisons, uneFeuilleSansFauteDitQuElleEstBonne) {

@@ -99,6 +99,8 @@ public:
   explicit RapportsDansDialogue(TFicheDialMixteBMP& fiche) : fiche_(fiche) {}
   void afficherMixte(Alo* texte, const std::string& boutons) override { fiche_.AfficherMixte(texte, boutons); }
   void afficherApercu(Alo* cible, Alo* texte) override { fiche_.AfficherApercu(cible, texte); }
+  bool apercuVisible() const override { return fiche_.isVisible(); }
+  void cacherApercu() override { fiche_.hide(); }
   void afficherMessage(const std::string& texte) override;
 
 private:
