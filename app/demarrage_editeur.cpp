@@ -24,6 +24,7 @@
 #include "verification_feuille.h"
 #include "fiche_dialogues.h"
 #include "fiche_fichiers.h"
+#include "fiche_impression.h"
 #include "fiche_liste_pb.h"
 #include "fiche_parametres.h"
 #include "fiche_tumo.h"
@@ -121,7 +122,7 @@ bool Editeur::demarrer(const std::string& dossierAppli, const std::string& dossi
 
 const char* nomsFenetres() {
   return "TFicheListePb, TFicheDialogues, TFicheParametresVELTRUM, TFicheTumo, TFicheCalculette, "
-         "TFicheDialMixteBMP, TFicheRechercheFeuilles, or a menu "
+         "TFicheDialMixteBMP, TFicheRechercheFeuilles, TFicheImpression (with --expression), or a menu "
          "of the main window "
          "(MenuFichier, "
          "MenuEdition, MenuExercices, MenuAide, pmListePb)";
@@ -134,6 +135,7 @@ QWidget* Editeur::fenetre(const std::string& nom) {
   if (nom == "TFicheTumo") return tumo_;
   if (nom == "TFicheCalculette") return tumo_->calculette();
   if (nom == "TFicheDialMixteBMP") return dialMixte_;
+  if (nom == "TFicheImpression") return tumo_->impression();
   if (nom == "TFicheRechercheFeuilles") return listePb_->rechercheFeuilles();
   // a menu of the main window by its component name, for looking at its captions
   return listePb_->findChild<QMenu*>(QString::fromStdString(nom));

@@ -188,6 +188,8 @@ int main(int argc, char** argv) {
       r->Chercher();
     }
   }
+  // the print window's preview of the expression given
+  if (o.fenetre == "TFicheImpression" && o.avecExpression) editeur.tumo().ApercuImpression();
   if (!o.capture.empty()) editeur.capturerQuandInactif(o.capture, o.fenetre);
   int r = application.exec();
   return etatErreurs.etatProgramme != nullptr ? 1 : r;

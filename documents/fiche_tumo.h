@@ -87,6 +87,9 @@ public:
   // Ctrl+P: the document laid out again in the print window, which stays
   // hidden, and the system's print dialog for its pages.
   void Imprimer();
+  // The print window's preview of the document (no menu item starts it:
+  // pictures of the window).
+  void ApercuImpression();
   TFicheImpression* impression() const { return impression_; }
 
   // The node edit of the tree representations.

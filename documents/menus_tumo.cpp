@@ -330,6 +330,12 @@ void TFicheTumo::Imprimer() {
   impression_->Imprimer();
 }
 
+void TFicheTumo::ApercuImpression() {
+  if (impression_ == nullptr) impression_ = new TFicheImpression(this);
+  impression_->FixerDocument(std::make_unique<DocumentImprime>(DocumentImprime::expression(Expression())));
+  impression_->ApercuAvantImpression();
+}
+
 void TFicheTumo::MontrerProprietes() {
   Alo* e = Expression();
   std::string t = "TypeValeur : " + versTexteSansDelimiteurs(e->TypeValeur()) + "\n" +

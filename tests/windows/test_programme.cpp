@@ -71,7 +71,8 @@ TEST_F(Programme, lesImagesDeLaFenetreDExpression) {
     int largeurMinimum, hauteurMinimum;
   } cas[] = {{"--expression 'x^2+{[1]/[x]}|'", 250, 250},
              {"--expression 'a*(b+c)' --tree --selection '(1)'", 250, 250},
-             {"--expression '2x+1' --window TFicheCalculette", 300, 100}};
+             {"--expression '2x+1' --window TFicheCalculette", 300, 100},
+             {"--expression '{[x+1]/[x-1]}=2' --window TFicheImpression", 700, 700}};
   for (const Cas& c : cas) {
     Resultat r = lancer("--home " VELTRUM_INSTALLATION " --screenshot " + image("e.png") + " " + c.options);
     EXPECT_EQ(r.statut, 0) << c.options << r.erreurs;
