@@ -18,10 +18,19 @@
 #include "encodage.h"
 #include "erreurs.h"
 #include "editeur_probleme.h"
+#include "affichage_rapports.h"
+#include "apercu_feuille.h"
+#include "atomes.h"
+#include "feuille.h"
 #include "fiche_calculette.h"
+#include "fiche_dial_mixte.h"
+#include "fiche_recherche_feuilles.h"
+#include "parseur.h"
+#include "verification_feuille.h"
 #include "fiche_dialogues.h"
 #include "fiche_editeur.h"
 #include "fiche_fichiers.h"
+#include "fiche_impression.h"
 #include "fiche_liste_pb.h"
 #include "fiche_parametres.h"
 #include "fiche_tumo.h"
@@ -104,9 +113,15 @@ Editeur::Editeur() {
   listePb_->addAction(console);
   tumo_->crochetsMoteur.console = [this] { tav_->ouvrirConsole(); };
   tumo_->crochetsMoteur.trace = [this] { trace_->montrerTrace(); };
+  dialMixte_ = new TFicheDialMixteBMP(listePb_);
+  dialMixte_->setWindowFlag(Qt::Window);
+  dialMixte_->FixerEditeurExpression([this](Alo* etape) { return tumo_->EditerModal(etape); });
+  rapports_ = std::make_unique<RapportsDansDialogue>(*dialMixte_);
+  installerRapports(rapports_.get());
 }
 
 Editeur::~Editeur() {
+  installerRapports(nullptr);
   installerFichiers(nullptr);
   installerDialogues(nullptr);
   delete listePb_;
@@ -129,7 +144,8 @@ bool Editeur::demarrer(const std::string& dossierAppli, const std::string& dossi
 
 const char* nomsFenetres() {
   return "TFicheListePb, TFicheDialogues, TFicheParametresVELTRUM, TFicheTumo, TFicheCalculette, TFicheEditeur\n"
-         "  (with --item N), TFicheTAV, TFicheTrace, or a menu of the main window "
+         "  (with --item N), TFicheTAV, TFicheTrace, TFicheDialMixteBMP, TFicheRechercheFeuilles,\n"
+         "  TFicheImpression (with --expression), or a menu of the main window "
          "(MenuFichier, "
          "MenuEdition, MenuExercices, MenuAide, pmListePb)";
 }
@@ -143,8 +159,30 @@ QWidget* Editeur::fenetre(const std::string& nom) {
   if (nom == "TFicheCalculette") return tumo_->calculette();
   if (nom == "TFicheTAV") return tav_;
   if (nom == "TFicheTrace") return trace_;
+  if (nom == "TFicheDialMixteBMP") return dialMixte_;
+  if (nom == "TFicheImpression") return tumo_->impression();
+  if (nom == "TFicheRechercheFeuilles") return listePb_->rechercheFeuilles();
   // a menu of the main window by its component name, for looking at its captions
   return listePb_->findChild<QMenu*>(QString::fromStdString(nom));
+}
+
+void Editeur::montrerDansDialMixte(const ContenuDialMixte& c) {
+  ListeProblemes& liste = listePb_->actions().liste();
+  liste.ReconstruireListe();
+  Alo* cible = itemsDe(liste.feuille());
+  for (const LigneGrille& l : liste.lignes())
+    if (!c.item.empty() && l.numero == c.item) cible = l.element;
+  if (c.verification) {
+    // a clean sheet shows its message in the viewer rather than in a modal box
+    VerificationElements v = VerificationDe(cible);
+    if (v.faute)
+      dialMixte_->AfficherMixte(v.rapport, "ok-imprimer");
+    else
+      dialMixte_->AfficherMixte(chaine(messageVerificationOk(v.nature)), "ok");
+    return;
+  }
+  dialMixte_->AfficherApercu(cible, ApercuDe(cible, c.niveau).texte);
+  if (!c.essai.empty()) dialMixte_->EssayerReponse(ExpressionDeTexte(utf8VersWindows1252(c.essai), false));
 }
 
 void Editeur::capturerQuandInactif(const std::string& fichier, const std::string& nomFenetre,

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+class RapportsDansDialogue;
+class TFicheDialMixteBMP;
 class TFicheDialogues;
 class TFicheFichiers;
 class TFicheListePb;
@@ -45,6 +47,10 @@ public:
   TFicheTumo& tumo() { return *tumo_; }
   TFicheTAV& console() { return *tav_; }
   TFicheTrace& trace() { return *trace_; }
+  // The mixed text dialog: the reports and previews of sheets are shown in
+  // it (`VerifierElements`, `VisualiserElements`), its trial field edits
+  // in the expression window.
+  TFicheDialMixteBMP& dialMixte() { return *dialMixte_; }
   // A window by its class name, or a menu of the main window by its
   // component name; null for an unknown one.
   QWidget* fenetre(const std::string& nom);
@@ -59,6 +65,15 @@ public:
   // (exit 2 when there is none).
   void capturerQuandInactif(const std::string& fichier, const std::string& nomFenetre,
                             const std::string& item = {});
+  // What the mixed text dialog shows in a picture: the verification report
+  // of the open sheet, or its preview at a level (of row `item` alone when
+  // given, with the answer `essai` tried under it when given).
+  struct ContenuDialMixte {
+    bool verification = false;
+    int niveau = 4;
+    std::string item, essai;
+  };
+  void montrerDansDialMixte(const ContenuDialMixte& contenu);
 
 private:
   TFicheListePb* listePb_;
@@ -68,6 +83,8 @@ private:
   TFicheTumo* tumo_;
   TFicheTrace* trace_;
   TFicheTAV* tav_;
+  TFicheDialMixteBMP* dialMixte_;
+  std::unique_ptr<RapportsDansDialogue> rapports_;
 };
 
 // The names `fenetre` knows, for the usage text.

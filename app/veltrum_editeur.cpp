@@ -1,7 +1,8 @@
 // The editor program: its windows on the open sheet.
 //
 //   veltrum-editor [--home DIR] [--expression TEXT [--tree] [--selection POS]]
-//                  [--screenshot OUT.png [--window NAME] [--item N]] [SHEET.exo]
+//                  [--screenshot OUT.png [--window NAME] [--item N]
+//                   [--verify | --preview LEVEL [--try ANSWER] | --find PATTERN]] [SHEET.exo]
 #include <QTimer>
 
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "etape.h"
 #include "expression.h"
 #include "fiche_liste_pb.h"
+#include "fiche_recherche_feuilles.h"
 #include "fiche_tumo.h"
 #include "lecteur.h"
 #include "parseur.h"
@@ -25,15 +27,16 @@
 namespace {
 
 struct Options {
-  std::string home, capture, fenetre, feuille, expression, selection, item;
-  bool avecExpression = false, arbre = false;
+  std::string home, capture, fenetre, feuille, expression, selection, niveau, item, essai, motif;
+  bool avecExpression = false, arbre = false, verifier = false;
 };
 
 void usage(FILE* f) {
   std::fprintf(
       f,
       "usage: veltrum-editor [--home DIR] [--expression TEXT [--tree] [--selection POS]]\n"
-      "                      [--screenshot OUT.png [--window NAME] [--item N]] [SHEET.exo]\n"
+      "                      [--screenshot OUT.png [--window NAME] [--item N]\n"
+      "                       [--verify | --preview LEVEL [--try ANSWER] | --find PATTERN]] [SHEET.exo]\n"
       "\n"
       "  --home DIR          the installation folder (default: VELTRUM_HOME, else beside the program)\n"
       "  --expression TEXT   opens the expression window on TEXT (linear text, \"|\" the cursor)\n"
@@ -41,7 +44,12 @@ void usage(FILE* f) {
       "  --selection POS     ... with the sub-expression at POS selected, such as \"(1)\"\n"
       "  --screenshot FILE   start, wait until the windows are idle, draw one into a PNG file, exit\n"
       "  --window NAME       the window drawn: %s (default the first)\n"
-      "  --item N            first open the problem editor on the item numbered N in the grid (2, 2.1)\n",
+      "  --item N            TFicheEditeur: first open the problem editor on the item numbered N in\n"
+      "                      the grid (2, 2.1); TFicheDialMixteBMP: the preview of that item alone\n"
+      "  --verify            TFicheDialMixteBMP shows the verification report of the sheet\n"
+      "  --preview LEVEL     ... its preview at comment level 0 to 4\n"
+      "  --try ANSWER        ... with ANSWER tried under the preview of the item\n"
+      "  --find PATTERN      TFicheRechercheFeuilles lists the matches of PATTERN in the sheet's folder\n",
       nomsFenetres());
 }
 
@@ -77,6 +85,14 @@ int lireOptions(int argc, char** argv, Options& o) {
       lu = valeur(o.selection);
     else if (a == "--tree")
       o.arbre = true;
+    else if (a == "--verify")
+      o.verifier = true;
+    else if (a == "--preview")
+      lu = valeur(o.niveau) && o.niveau.size() == 1 && o.niveau[0] >= '0' && o.niveau[0] <= '4';
+    else if (a == "--try")
+      lu = valeur(o.essai);
+    else if (a == "--find")
+      lu = valeur(o.motif);
     else if (a.rfind("--", 0) == 0 || !o.feuille.empty())
       lu = false;
     else
@@ -100,6 +116,27 @@ int lireOptions(int argc, char** argv, Options& o) {
     return 2;
   }
   if (o.avecExpression && o.fenetre.empty()) o.fenetre = "TFicheTumo";
+  bool contenu = o.verifier || !o.niveau.empty() || !o.essai.empty();
+  if (contenu && o.fenetre != "TFicheDialMixteBMP") {
+    std::fprintf(stderr, "veltrum-editor: --verify, --preview and --try go with --window TFicheDialMixteBMP\n");
+    return 2;
+  }
+  if (!o.item.empty() && o.fenetre != "TFicheDialMixteBMP" && o.fenetre != "TFicheEditeur") {
+    std::fprintf(stderr, "veltrum-editor: --item goes with --window TFicheEditeur or TFicheDialMixteBMP\n");
+    return 2;
+  }
+  if (o.fenetre == "TFicheDialMixteBMP" && o.verifier == !o.niveau.empty()) {
+    std::fprintf(stderr, "veltrum-editor: TFicheDialMixteBMP needs --verify or --preview LEVEL\n");
+    return 2;
+  }
+  if (!o.motif.empty() && o.fenetre != "TFicheRechercheFeuilles") {
+    std::fprintf(stderr, "veltrum-editor: --find goes with --window TFicheRechercheFeuilles\n");
+    return 2;
+  }
+  if (!o.essai.empty() && o.item.empty()) {
+    std::fprintf(stderr, "veltrum-editor: --try goes with --item\n");
+    return 2;
+  }
   return 0;
 }
 
@@ -139,7 +176,32 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  if (!o.capture.empty()) editeur.capturerQuandInactif(o.capture, o.fenetre, o.item);
+  if (o.fenetre == "TFicheDialMixteBMP") {
+    Editeur::ContenuDialMixte c;
+    c.verification = o.verifier;
+    c.niveau = o.niveau.empty() ? 4 : o.niveau[0] - '0';
+    c.item = o.item;
+    c.essai = o.essai;
+    try {
+      editeur.montrerDansDialMixte(c);
+    } catch (const erreur_gene& e) {
+      std::fprintf(stderr, "veltrum-editor: %s\n", windows1252VersUtf8(e.message()).c_str());
+      return 1;
+    }
+  }
+  if (o.fenetre == "TFicheRechercheFeuilles") {
+    TFicheRechercheFeuilles* r = fenetre.rechercheFeuilles();
+    r->Ouvrir(fenetre.actions().dossier());
+    if (!o.motif.empty()) {
+      r->FixerMotif(utf8VersWindows1252(o.motif));
+      r->Chercher();
+    }
+  }
+  // the print window's preview of the expression given
+  if (o.fenetre == "TFicheImpression" && o.avecExpression) editeur.tumo().ApercuImpression();
+  // --item opens the problem editor only for its own picture
+  if (!o.capture.empty())
+    editeur.capturerQuandInactif(o.capture, o.fenetre, o.fenetre == "TFicheEditeur" ? o.item : std::string());
   int r = application.exec();
   return etatErreurs.etatProgramme != nullptr ? 1 : r;
 }

@@ -44,6 +44,7 @@ const std::vector<MenuPrincipal>& menusPrincipaux() {
         {"MenuNouvelExercice", C::NouvelExercice, "", true, false},
         {"MenuNouveauProbleme", C::NouveauProbleme, "", true, false},
         {"MenuEssayerExpression", C::EssayerExpression, "", false, false},
+        {"MenuChercherFeuilles", C::ChercherFeuilles, "", true, false},
         {nullptr, C::Quitter, "", false, false},
         {"MenuVerifierTout", C::VerifierTout, "", false, false},
         {"MenuVisualiserTout", C::VisualiserTout, "", false, false}}},
@@ -142,13 +143,16 @@ bool ActionsListePb::executer(CommandeListePb commande, const std::vector<int>& 
     case C::NouveauProbleme: nouvelItem(true); break;
     case C::Aide: ouvrirAide(); break;
     case C::Rechercher: chercherDansLAide(); break;
+    case C::ChercherFeuilles:
+      if (crochets.chercherFeuilles) crochets.chercherFeuilles();
+      break;
     case C::VerifierTout:
       liste_.ReconstruireListe();
       VerifierElements(itemsDe(liste_.feuille()));
       break;
     case C::VisualiserTout:
       liste_.ReconstruireListe();
-      VisualiserElements(itemsDe(liste_.feuille()), niveauSimple);
+      VisualiserElements(itemsDe(liste_.feuille()), niveauVisualisation());
       break;
     case C::Memoire:
       if (crochets.memoire) crochets.memoire();
@@ -257,6 +261,17 @@ bool ActionsListePb::ouvrirFichier(const std::string& chemin) {
   changement();
   if (f.lecture.convertie) messageAttention(texteDe("ConversionProbleme"));
   return true;
+}
+
+bool ActionsListePb::ouvrirAutreFeuille(const std::string& chemin) {
+  bool ouverte = false;
+  proteger([&] {
+    if (chemin == this->chemin())
+      ouverte = true;
+    else if (demanderEnregistrement())
+      ouverte = ouvrirFichier(chemin);
+  });
+  return ouverte;
 }
 
 bool ActionsListePb::enregistrer() { return sauver(false); }

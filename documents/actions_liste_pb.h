@@ -35,7 +35,8 @@ enum class CommandeListePb {
   Rechercher,
   Memoire,
   MontrerErreurs,
-  EssayerExpression
+  EssayerExpression,
+  ChercherFeuilles
 };
 
 // One item of the main menu or of the popup menu.
@@ -98,6 +99,7 @@ struct CrochetsFenetre {
   // The sheet moves to another folder (save as): the picture references
   // of the text the editor shows follow it.
   std::function<void(const std::string& ancien, const std::string& nouveau)> dossierChange;
+  std::function<void()> chercherFeuilles; // the search dialog over the sheets of the folder
 };
 
 class ActionsListePb {
@@ -122,6 +124,10 @@ public:
   // Opens a sheet file without a dialog (the command line, tests): the
   // messages as for `OuvrirListe`. True when it was opened.
   bool ouvrirFichier(const std::string& chemin);
+  // Opens another sheet as the open command does, after the question on
+  // unsaved changes; the open sheet itself is kept as it is. False when
+  // it was not opened (cancelled, or its messages shown).
+  bool ouvrirAutreFeuille(const std::string& chemin);
   // Saves to `nom` in `dossier()`, as the save command does. True on success.
   bool enregistrer();
   // Whether the window may close: the question on unsaved changes.

@@ -1,5 +1,7 @@
 #include "affichage_rapports.h"
 
+#include <algorithm>
+
 #include "atomes.h"
 #include "dialogues.h"
 #include "etape.h"
@@ -20,6 +22,7 @@ public:
 };
 
 RapportsParDialogues rapportsParDialogues;
+int niveauVisualisationCourant = niveauComplet;
 InterfaceRapports* interfaceCourante = &rapportsParDialogues;
 
 bool estEtape(Alo* x) { return estNoeud(x) && x->Operateur() == op::etape; }
@@ -64,6 +67,9 @@ void aplatirPourTexte(TexteEnConstruction& r, Alo* texte) {
 }
 
 } // namespace
+
+int niveauVisualisation() { return niveauVisualisationCourant; }
+void fixerNiveauVisualisation(int niveau) { niveauVisualisationCourant = std::clamp(niveau, niveauSimple, niveauComplet); }
 
 InterfaceRapports& interfaceRapports() { return *interfaceCourante; }
 

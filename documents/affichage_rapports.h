@@ -16,7 +16,20 @@ public:
   virtual void afficherMixte(Alo* texte, const std::string& boutons) = 0;
   // A plain message box.
   virtual void afficherMessage(const std::string& texte) = 0;
+  // The preview of one target (an item, or the sheet's list): by default the
+  // viewer of its text; a window may add what the item offers (the trial of
+  // a pupil's answer).
+  virtual void afficherApercu(Alo* /*cible*/, Alo* texte) { afficherMixte(texte, "ok-imprimer"); }
+  // Whether the viewer is shown (a changed item's preview is then rebuilt),
+  // and hiding it (the problem editor closes).
+  virtual bool apercuVisible() const { return false; }
+  virtual void cacherApercu() {}
 };
+
+// The display level of the previews asked from the main window: the problem
+// editor's level list sets it; the highest level until then.
+int niveauVisualisation();
+void fixerNiveauVisualisation(int niveau);
 
 // The interface in use; the default shows `TexteRapportEnClair` of a mixed
 // text, and a message as it is, with `messageSeul`.

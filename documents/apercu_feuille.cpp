@@ -181,7 +181,7 @@ Apercu ApercuDe(Alo* cible, int niveau) {
 void VisualiserElements(Alo* cible, int niveau) {
   Apercu a = ApercuDe(cible, niveau);
   if (a.cibleConnue)
-    interfaceRapports().afficherMixte(a.texte, "ok-imprimer");
+    interfaceRapports().afficherApercu(cible, a.texte);
   else
     interfaceRapports().afficherMessage(texteDe("Type non connu"));
 }

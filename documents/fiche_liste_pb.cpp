@@ -16,6 +16,7 @@
 #include "aide_editeur.h"
 #include "encodage.h"
 #include "fiche_editeur.h"
+#include "fiche_recherche_feuilles.h"
 #include "fiche_memoire.h"
 #include "grille_liste_pb.h"
 #include "modele_liste_pb.h"
@@ -156,6 +157,7 @@ void TFicheListePb::brancherCrochets() {
     memoire_->montrerMemoire();
   };
   installerAideBureau();
+  c.chercherFeuilles = [this] { rechercheFeuilles()->Ouvrir(actions_->dossier()); };
   panneau_->change = [this](const PanneauAuteur& v) { actions_->panneauChange(v); };
   grille_->doubleClic = [this](int rang) {
     rendreCourante(rang);
@@ -252,6 +254,28 @@ bool TFicheListePb::ouvrirItem(const std::string& numero) {
       rendreCourante(r);
       return actions_->executer(CommandeListePb::Modifier, {r}) && editeur_->isVisible();
     }
+  return false;
+}
+
+TFicheRechercheFeuilles* TFicheListePb::rechercheFeuilles() {
+  if (rechercheFeuilles_ == nullptr) {
+    rechercheFeuilles_ = new TFicheRechercheFeuilles(this);
+    rechercheFeuilles_->ouvrirItem = [this](const std::string& f, const std::string& n) { ouvrirItemDeFeuille(f, n); };
+  }
+  return rechercheFeuilles_;
+}
+
+bool TFicheListePb::ouvrirItemDeFeuille(const std::string& fichier, const std::string& numero) {
+  if (!actions_->ouvrirAutreFeuille(fichier)) return false;
+  const std::vector<LigneGrille>& lignes = actions_->liste().lignes();
+  for (size_t r = 0; r < lignes.size(); ++r) {
+    if (lignes[r].numero != numero) continue;
+    raise();
+    activateWindow();
+    grille_->setFocus();
+    grille_->doubleClic(static_cast<int>(r));
+    return true;
+  }
   return false;
 }
 

@@ -16,6 +16,7 @@ class PanneauAuteurFiche;
 class QMenu;
 class TFicheEditeur;
 class TFicheMemoire;
+class TFicheRechercheFeuilles;
 
 class TFicheListePb : public QMainWindow {
 public:
@@ -39,6 +40,12 @@ public:
   // Runs a command as its menu item does: on the grid's selection, the
   // item commands only while the grid has the focus.
   void commande(CommandeListePb c);
+  // Opens the sheet (after the question on unsaved changes) and the item of
+  // that row number as a double-click on its row does. False when the sheet
+  // was not opened or has no such row.
+  bool ouvrirItemDeFeuille(const std::string& fichier, const std::string& numero);
+  // The search dialog over the sheets of the open sheet's folder.
+  TFicheRechercheFeuilles* rechercheFeuilles();
 
 protected:
   void closeEvent(QCloseEvent* e) override;
@@ -58,5 +65,6 @@ private:
   QMenu* popup_;
   TFicheMemoire* memoire_ = nullptr;
   TFicheEditeur* editeur_ = nullptr;
+  TFicheRechercheFeuilles* rechercheFeuilles_ = nullptr;
   std::map<std::string, QAction*> actionsParNom_;
 };

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "aide_editeur.h"
 #include "atomes.h"
 #include "dialogues.h"
 #include "edit2d.h"
@@ -238,7 +239,7 @@ bool TFicheTumo::toucheFenetre(QKeyEvent* e) {
     return true;
   }
   if (e->key() == Qt::Key_F1 && m == Qt::NoModifier) {
-    messageAttention(texteDe("AidePasDisponible"));
+    if (saisiePermise()) ouvrirAide();
     return true;
   }
   return false;

@@ -26,6 +26,7 @@ class QMenu;
 class QTimer;
 class TEdit2D;
 class TFicheCalculette;
+class TFicheImpression;
 class TFicheMemoire;
 
 
@@ -90,6 +91,13 @@ public:
   void MontrerProprietes();
   // Shows the virtual keyboard (the user wants it).
   void MontrerClavier();
+  // Ctrl+P: the document laid out again in the print window, which stays
+  // hidden, and the system's print dialog for its pages.
+  void Imprimer();
+  // The print window's preview of the document (no menu item starts it:
+  // pictures of the window).
+  void ApercuImpression();
+  TFicheImpression* impression() const { return impression_; }
 
   // The node edit of the tree representations.
   void LanceEditionNoeud(Alo* position, const std::string& texte, int sorte);
@@ -151,6 +159,7 @@ private:
   QMenu* popup_ = nullptr;
   TFicheCalculette* calculette_ = nullptr;
   TFicheMemoire* memoire_ = nullptr;
+  TFicheImpression* impression_ = nullptr;
   std::map<std::string, QAction*> actions_;
 
   bool modifie_ = false;

@@ -23,6 +23,7 @@
 #include "etape.h"
 #include "expression.h"
 #include "fiche_calculette.h"
+#include "fiche_impression.h"
 #include "fiche_tumo.h"
 #include "installation.h"
 #include "liste.h"
@@ -106,7 +107,7 @@ const std::vector<Menu>& menus() {
        true,
        {{"MenuOuvrir", "Ctrl+O", true, rien},
         {"MenuEnregistrerSous", "Ctrl+S", true, [](TFicheTumo& f) { f.EnregistrerCalculs(); }},
-        {"MenuImprimer", "Ctrl+P", true, plusTard},
+        {"MenuImprimer", "Ctrl+P", true, [](TFicheTumo& f) { f.Imprimer(); }},
         {"MenuQuitter", "Ctrl+Q", false, [](TFicheTumo& f) { f.close(); }}}},
       {"MenuEdition",
        true,
@@ -337,6 +338,18 @@ void TFicheTumo::EnregistrerCalculs() {
   fermerEcriture(f);
   setWindowTitle(versQString("Veltrum : " + cheminAbrege(nom)));
   modifie_ = false;
+}
+
+void TFicheTumo::Imprimer() {
+  if (impression_ == nullptr) impression_ = new TFicheImpression(this);
+  impression_->FixerDocument(std::make_unique<DocumentImprime>(DocumentImprime::expression(Expression())));
+  impression_->Imprimer();
+}
+
+void TFicheTumo::ApercuImpression() {
+  if (impression_ == nullptr) impression_ = new TFicheImpression(this);
+  impression_->FixerDocument(std::make_unique<DocumentImprime>(DocumentImprime::expression(Expression())));
+  impression_->ApercuAvantImpression();
 }
 
 void TFicheTumo::MontrerProprietes() {

@@ -52,7 +52,11 @@ TEST_F(Programme, lesImagesDesFenetres) {
              {"TFicheTrace", 400, 300},
              {"MenuFichier", 100, 100},
              {"TFicheEditeur --item 1", 400, 500},
-             {"TFicheEditeur --item 2.3", 400, 500}};
+             {"TFicheEditeur --item 2.3", 400, 500},
+             {"TFicheDialMixteBMP --verify", 200, 200},
+             {"TFicheDialMixteBMP --preview 0", 200, 200},
+             {"TFicheDialMixteBMP --preview 4 --item 2.3 --try 'x(x+5)=50'", 200, 200},
+             {"TFicheRechercheFeuilles --find '(a+b)^2'", 300, 150}};
   for (const Cas& c : cas) {
     std::string option = *c.fenetre ? std::string(" --window ") + c.fenetre : std::string();
     Resultat r =
@@ -71,7 +75,8 @@ TEST_F(Programme, lesImagesDeLaFenetreDExpression) {
     int largeurMinimum, hauteurMinimum;
   } cas[] = {{"--expression 'x^2+{[1]/[x]}|'", 250, 250},
              {"--expression 'a*(b+c)' --tree --selection '(1)'", 250, 250},
-             {"--expression '2x+1' --window TFicheCalculette", 300, 100}};
+             {"--expression '2x+1' --window TFicheCalculette", 300, 100},
+             {"--expression '{[x+1]/[x-1]}=2' --window TFicheImpression", 700, 700}};
   for (const Cas& c : cas) {
     Resultat r = lancer("--home " VELTRUM_INSTALLATION " --screenshot " + image("e.png") + " " + c.options);
     EXPECT_EQ(r.statut, 0) << c.options << r.erreurs;
@@ -90,6 +95,10 @@ TEST_F(Programme, lesStatutsDeSortie) {
   EXPECT_EQ(lancer("--window TFicheListePb").statut, 2);
   EXPECT_EQ(lancer("--item 1").statut, 2);
   EXPECT_EQ(lancer("--home " VELTRUM_INSTALLATION " --screenshot " + image("f.png") + " --window TFicheEditeur --item 9").statut, 2);
+  for (const char* options : {" --window TFicheDialMixteBMP", " --window TFicheDialMixteBMP --verify --preview 2",
+                              " --window TFicheDialMixteBMP --preview 5", " --verify",
+                              " --window TFicheDialMixteBMP --preview 1 --try x", " --find a"})
+    EXPECT_EQ(lancer("--screenshot " + image("f.png") + options).statut, 2) << options;
   EXPECT_EQ(lancer("--help").statut, 0);
   EXPECT_EQ(lancer("--screenshot /dossier/absent/f.png").statut, 1);
 }

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPagedPaintDevice>
 #include <QPrintDialog>
@@ -17,6 +18,11 @@
 #include "atomes.h"
 #include "dialogues.h"
 #include "erreurs.h"
+#include "essai_apercu.h"
+#include "etape.h"
+#include "expression.h"
+#include "imprimeur.h"
+#include "rapports.h"
 #include "installation.h"
 #include "texte_qt.h"
 #include "textes.h"
@@ -69,6 +75,20 @@ TFicheDialMixteBMP::TFicheDialMixteBMP(QWidget* parent) : QDialog(parent) {
   auto* panneau = new PanneauMixte(mise_);
   defilement_->setWidget(panneau);
   disposition->addWidget(defilement_, 1);
+
+  essai_ = new QWidget(this);
+  essai_->setObjectName("PanelEssaiReponse");
+  auto* ligneEssai = new QHBoxLayout(essai_);
+  essayer_ = new QPushButton(essai_);
+  essayer_->setObjectName("BtnEssayerReponse");
+  essayer_->setAutoDefault(false);
+  reponseEssayee_ = new QLabel(essai_);
+  reponseEssayee_->setObjectName("LReponseEssayee");
+  ligneEssai->addWidget(essayer_);
+  ligneEssai->addWidget(reponseEssayee_, 1);
+  essai_->hide();
+  connect(essayer_, &QPushButton::clicked, this, [this] { ouvrirEssai(); });
+  disposition->addWidget(essai_);
 
   barre_ = new QWidget(this);
   barre_->setObjectName("PanelBoutonDialMixteBMP");
@@ -128,7 +148,44 @@ void TFicheDialMixteBMP::ChoisirBoutons(const std::string& boutons) {
   if (contient(boutons, "esc")) annuler_->show();
 }
 
+void TFicheDialMixteBMP::AfficherApercu(Alo* cible, Alo* apercu) {
+  bool essai = ReponseAttendueDe(cible) != nullptr;
+  AfficherMixte(apercu, "ok-imprimer");
+  cibleApercu_ = essai ? cible : nullptr;
+  apercu_ = apercu;
+  reponse_ = nullptr;
+  essayer_->setText(versQString(texteDe("EssayerReponse") + "..."));
+  reponseEssayee_->clear();
+  essai_->setVisible(essai);
+}
+
+bool TFicheDialMixteBMP::EssayerReponse(Alo* reponse) {
+  if (cibleApercu_ == nullptr || !estExpression(reponse)) return false;
+  Alo* matrice = TexteEssaiReponse(cibleApercu_, reponse);
+  if (matrice == nullptr) return false;
+  reponse_ = reponse;
+  reponseEssayee_->setText(versQString(ExpToStr(reponse)));
+  TexteEnConstruction t;
+  t.ajouter(apercu_);
+  t.ajouter(matrice);
+  liste_ = t.texte();
+  dessiner();
+  // the matrix is under the preview: show it
+  defilement_->verticalScrollBar()->setValue(defilement_->verticalScrollBar()->maximum());
+  return true;
+}
+
+void TFicheDialMixteBMP::ouvrirEssai() {
+  if (cibleApercu_ == nullptr || !editeurExpression_) return;
+  ArgumentsEtape a;
+  a.expression = reponse_;
+  Alo* r = editeurExpression_(CreerEtape(a));
+  if (r != nullptr) EssayerReponse(r);
+}
+
 void TFicheDialMixteBMP::AfficherMixte(Alo* liste, const std::string& boutons) {
+  essai_->hide();
+  cibleApercu_ = nullptr;
   modal_ = false;
   maniere_ = 0;
   liste_ = liste;
@@ -144,6 +201,8 @@ void TFicheDialMixteBMP::AfficherMixte(Alo* liste, const std::string& boutons) {
 
 ResultatMixte TFicheDialMixteBMP::DialogueMixte(Alo* liste, const std::string& boutons) {
   hide();
+  essai_->hide();
+  cibleApercu_ = nullptr;
   modal_ = true;
   maniere_ = 1;
   liste_ = liste;

@@ -6,12 +6,14 @@
 
 #include <QDialog>
 #include <QRect>
+#include <functional>
 #include <string>
 
 #include "alo.h"
 #include "affichage_rapports.h"
 #include "mise_en_page_mixte.h"
 
+class QLabel;
 class QPagedPaintDevice;
 class QPushButton;
 class QScrollArea;
@@ -30,6 +32,20 @@ public:
   void AfficherMixte(Alo* liste, const std::string& boutons);
   // Modal message box; gives the button pressed.
   ResultatMixte DialogueMixte(Alo* liste, const std::string& boutons);
+  // The viewer on the preview of a target; when the target is an item that
+  // expects an answer, the field "Essayer une réponse" is shown above the
+  // buttons: the teacher types a pupil's answer in the expression window,
+  // and the matrix of every comparison mode is shown under the preview.
+  void AfficherApercu(Alo* cible, Alo* apercu);
+  // The trial of an answer, as the field does once the expression window
+  // has given it; false when the item shown expects no answer.
+  bool EssayerReponse(Alo* reponse);
+  // Opens the expression window modally on a step and gives the expression
+  // it closed with (null when closed otherwise): the field's editor.
+  using EditeurModal = std::function<Alo*(Alo* etape)>;
+  void FixerEditeurExpression(EditeurModal editeur) { editeurExpression_ = std::move(editeur); }
+  // The list shown now.
+  Alo* listeAffichee() const { return liste_; }
 
   // The buttons the kind shows, with their captions reset first. A kind
   // with "ok" shows the OK button and, when it has "expli", "solution" or
@@ -56,9 +72,17 @@ private:
   void appliquerGeometrie(int maniere);
   void repondre(ResultatMixte r);
   void imprimerAvecDialogue();
+  void ouvrirEssai();
 
   QScrollArea* defilement_;
   QWidget* barre_;
+  QWidget* essai_; // the trial field `PanelEssaiReponse`
+  QPushButton* essayer_;
+  QLabel* reponseEssayee_;
+  EditeurModal editeurExpression_;
+  Alo* cibleApercu_ = nullptr; // the item of the preview shown
+  Alo* apercu_ = nullptr;      // its preview without the trial
+  Alo* reponse_ = nullptr;     // the last answer tried
   QPushButton *oui_, *ok_, *expliquer_, *annuler_, *non_;
   QTimer* minuterie_;
   Alo* liste_ = nullptr;
@@ -74,6 +98,9 @@ class RapportsDansDialogue : public InterfaceRapports {
 public:
   explicit RapportsDansDialogue(TFicheDialMixteBMP& fiche) : fiche_(fiche) {}
   void afficherMixte(Alo* texte, const std::string& boutons) override { fiche_.AfficherMixte(texte, boutons); }
+  void afficherApercu(Alo* cible, Alo* texte) override { fiche_.AfficherApercu(cible, texte); }
+  bool apercuVisible() const override { return fiche_.isVisible(); }
+  void cacherApercu() override { fiche_.hide(); }
   void afficherMessage(const std::string& texte) override;
 
 private:

@@ -173,21 +173,36 @@ void TFicheImpression::Imprimer() {
   dialogue.setOption(QAbstractPrintDialog::PrintToFile);
   if (dialogue.exec() != QDialog::Accepted) return;
   bool plage = imprimante.printRange() == QPrinter::PageRange;
-  ImprimerPages(imprimante, plage ? imprimante.fromPage() : 0, plage ? imprimante.toPage() : 0);
+  int de = plage ? imprimante.fromPage() : 0, a = plage ? imprimante.toPage() : 0;
+  // printed to a file named as a picture: the pages as JPEG pictures
+  std::string fichier = depuisQString(imprimante.outputFileName());
+  if (!fichier.empty() && nomJpeg(fichier) == fichier) {
+    EnregistrerPagesJpeg(fichier, de, a);
+    return;
+  }
+  ImprimerPages(imprimante, de, a);
 }
 
 void TFicheImpression::EnregistrerEnJpeg() {
   if (!document_) return;
   QString choisi = QFileDialog::getSaveFileName(this, QString(), QStringLiteral("*.jpg"),
                                                 QStringLiteral("Jpeg (*.jpg *.jpeg)"));
-  if (choisi.isEmpty()) return;
-  std::string nom = nomJpeg(depuisQString(choisi));
+  if (!choisi.isEmpty()) EnregistrerPagesJpeg(depuisQString(choisi));
+}
+
+int TFicheImpression::EnregistrerPagesJpeg(const std::string& choisi, int de, int a) const {
+  if (!document_) return 0;
+  std::string nom = nomJpeg(choisi);
   size_t point = nom.rfind('.');
+  int ecrites = 0;
   for (int n = 1; n <= nombreDePages(); ++n) {
-    std::string chemin = n == 1 ? nom : nom.substr(0, point) + "-" + std::to_string(n) + nom.substr(point);
+    if (de != 0 && (n < de || n > a)) continue;
+    std::string chemin = ecrites == 0 ? nom : nom.substr(0, point) + "-" + std::to_string(n) + nom.substr(point);
     if (!ecrireJpeg(document_->imagePage(n), chemin)) {
       messageAttention(texteDe("fichier_pas_ouvert") + " : " + chemin);
-      return;
+      return ecrites;
     }
+    ++ecrites;
   }
+  return ecrites;
 }

@@ -43,6 +43,11 @@ public:
   // Asks for a file name and saves every page as a JPEG picture named by
   // the JPEG name rule (page n > 1 gets "-n" before the ending).
   void EnregistrerEnJpeg();
+  // Saves pages `de` to `a` (every page when both are 0) as JPEG pictures:
+  // the first under `nom` adjusted by the JPEG name rule, each next one with
+  // "-n" before the ending. Gives the number written; a page that cannot be
+  // written shows "fichier_pas_ouvert" with its path and stops.
+  int EnregistrerPagesJpeg(const std::string& nom, int de = 0, int a = 0) const;
 
 protected:
   void closeEvent(QCloseEvent* evenement) override;
