@@ -160,6 +160,50 @@ Alo* unifierEnPartie(Alo* S, Alo* e, Alo* x, Alo* m, const OptionsParmi& o) {
   return r.debut();
 }
 
+// Whether `unifier` fails on the argument a against the pattern argument p
+// before binding anything: p is a constant other than a, or an operator
+// that a does not have with p's number of arguments.
+bool exclu(Alo* a, Alo* p) {
+  a = SansEnveloppes(a);
+  p = SansEnveloppes(p);
+  if (estVariableDeMotif(p)) return false;
+  if (estMotifConstant(p)) return a != p;
+  if (!estExpression(a)) return true;
+  Alo* o = a->Operateur();
+  if (o != p->Operateur() && !(p->Operateur() == op::tilde && estRelationnel(o))) return true;
+  return NbArgs(a) != NbArgs(p);
+}
+
+bool libreDansUne(Alo* S, Alo* variable) {
+  for (Alo* l = S; estListe(l); l = reste(l))
+    if (liaisonDans(tete(l), variable) == nullptr) return true;
+  return false;
+}
+
+// Whether the search of assignments of the patterns M to the expressions E
+// ends at its first step, trying each pattern against every expression in
+// turn: the patterns before some pattern are variables free under S, which
+// take every expression, and that pattern is excluded from every one. The
+// search then fails having tried exactly those pairs, which are counted
+// here without matching anything. False where this cannot be told so
+// cheaply; the search itself decides.
+bool echoueDesLaPremiereEtape(Alo* S, Alo* E, Alo* M) {
+  int rangs = 0;
+  for (Alo* l = M; estListe(l); l = reste(l), ++rangs) {
+    Alo* p = SansEnveloppes(tete(l));
+    if (estVariableDeMotif(p)) {
+      if (!libreDansUne(S, p->Arguments())) return false;
+      continue;
+    }
+    for (Alo* a = E; estListe(a); a = reste(a))
+      if (!exclu(tete(a), p)) return false;
+    for (Alo* c = M; rangs >= 0; c = reste(c), --rangs)
+      for (Alo* a = E; estListe(a); a = reste(a)) compterEssai(tete(c));
+    return true;
+  }
+  return false;
+}
+
 Alo* parmi1(Alo* S, Alo* e, Alo* motif, const OptionsParmi& o) {
   Alo* m = SansEnveloppes(motif);
   Alo* x = SansEnveloppes(e);
@@ -168,8 +212,15 @@ Alo* parmi1(Alo* S, Alo* e, Alo* motif, const OptionsParmi& o) {
   S = unifierOperateurs(S, x, m);
   if (S == nullptr) return nullptr;
   int n = NbArgs(m), nx = NbArgs(x);
-  if (nx == n) return avecPosition(unifierArguments(S, x, m, o.ordonne), o.position, o.variablePosition);
+  if (nx == n) {
+    // the commutative search writes its trace even when it fails
+    bool commutatif = !o.ordonne && aPropriete(m->Operateur(), sym::commutatif);
+    if (commutatif && traceNoyau == nullptr && echoueDesLaPremiereEtape(S, x->Arguments(), m->Arguments()))
+      return nullptr;
+    return avecPosition(unifierArguments(S, x, m, o.ordonne), o.position, o.variablePosition);
+  }
   if (nx < n || !o.partiel || !associatifEtCommutatif(x->Operateur())) return nullptr;
+  if (echoueDesLaPremiereEtape(S, x->Arguments(), m->Arguments())) return nullptr;
   return unifierEnPartie(S, e, x, m, o);
 }
 

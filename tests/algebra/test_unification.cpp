@@ -279,6 +279,29 @@ TEST(Unification, limiteDesEssais) {
   EXPECT_EQ(versVecteur(Unifier(aucune(), e, motif, false)).size(), 720u) << "the count starts again";
 }
 
+// A commutative search that no argument can start is given up without
+// matching; the arguments that meet a part only through `~` or through
+// parentheses must still be tried, and the pairs given up are still counted.
+TEST(Unification, abandonRapideSansFauxRejet) {
+  auto parmi = [](const char* S0, const char* e, const char* m) {
+    return lignes(UnifierParmi1(substitutions(S0), lit(e), lit(m), false, nullptr, nullptr));
+  };
+  EXPECT_EQ(parmi("(())", "x<1 et y=2", "a et b~c"),
+            (Lignes{"((c 2) (b y) (~ egal) (a x<1))", "((c 1) (b x) (~ inferieur) (a y=2))"}));
+  EXPECT_EQ(parmi("(())", "x<1 et y=2 et z", "a et b~c").size(), 4u) << "in part";
+  EXPECT_EQ(parmi("(())", "2(x+1)", "a(b+c)").size(), 2u) << "through the parentheses";
+  EXPECT_EQ(parmi("(((a 3)) ())", "2(x+1)", "a(b+c)").size(), 2u) << "a free in one substitution";
+  EXPECT_EQ(parmi("(())", "2x", "a(b+c+d)"), Lignes{});
+  {
+    LimiteEssais limite(3);
+    EXPECT_EQ(messageErreur([&] { parmi("(())", "2x", "a(b+c+d)"); }).rfind("unifier, trop de combinaisons", 0),
+              0u)
+        << "a and then b+c+d against both factors: four trials";
+  }
+  LimiteEssais limite(4);
+  EXPECT_EQ(parmi("(())", "2x", "a(b+c+d)"), Lignes{});
+}
+
 TEST(Unification, erreurs) {
   EXPECT_EQ(messageErreur([] { UnifierParmi1(aucune(), S("truc"), lit("a"), false, nullptr, nullptr); }),
             "unifierParmi1, l'argument n'est pas une expression : truc");
