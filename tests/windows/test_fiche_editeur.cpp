@@ -12,16 +12,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "affichage_rapports.h"
+#include "apercu_feuille.h"
 #include "dialogues_fichiers.h"
 #include "ecrivain.h"
 #include "expression.h"
 #include "feuille.h"
+#include "fiche_dial_mixte.h"
 #include "fiche_dialogues.h"
 #include "fiche_editeur.h"
 #include "fiche_liste_pb.h"
@@ -32,9 +36,12 @@
 #include "outils_fenetres.h"
 #include "outils_tumo.h"
 #include "parseur.h"
+#include "rapports.h"
 #include "symboles_predefinis.h"
 #include "texte_qt.h"
+#include "textes.h"
 #include "valeurs.h"
+#include "verification_feuille.h"
 #include "volet_expression.h"
 
 namespace {
@@ -213,6 +220,21 @@ TEST_F(FenetreEditeur, uneFeuilleFaiteDansLEditeurSeRelitChampParChamp) {
   EXPECT_EQ(modele.numeroSection(), 2);
   EXPECT_TRUE(w<QLineEdit>("EditTitreSection")->hasFocus());
   QTest::keyClicks(w<QLineEdit>("EditTitreSection"), u"2."_qs);
+
+  // verified now, the report names what each section lacks: its answer
+  TFicheDialMixteBMP& dial = editeur().dialMixte();
+  auto manques = [&] {
+    fiche.action("MenuVerifierTout")->trigger();
+    EXPECT_TRUE(dial.isVisible());
+    std::string rapport = TexteRapportEnClair(dial.listeAffichee());
+    dial.hide();
+    int n = 0;
+    for (size_t i = rapport.find(texteDe("ExprReponseAttendue")); i != std::string::npos;
+         i = rapport.find(texteDe("ExprReponseAttendue"), i + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(manques(), 2);
   texte->setFocus();
   QTest::keyClicks(texte, u"Quelle est la solution ?"_qs);
   w<QTabWidget>("PageControl")->setCurrentIndex(1);
@@ -225,6 +247,16 @@ TEST_F(FenetreEditeur, uneFeuilleFaiteDansLEditeurSeRelitChampParChamp) {
   EXPECT_EQ(lineaire(get_prop(section, sym::ExprProf)), "x=1");
   EXPECT_EQ(get_prop(section, sym::comparaison), sym::egal_AC01);
   EXPECT_TRUE(w<QWidget>("PnlModeDeComparaison")->isVisible());
+  EXPECT_EQ(manques(), 1) << "the second section has its answer now";
+
+  // the preview of the whole sheet at level 4 shows the problem and its expected answer
+  fixerNiveauVisualisation(niveauComplet);
+  liste.action("MenuVisualiserTout")->trigger();
+  ASSERT_TRUE(dial.isVisible());
+  std::string apercu = TexteRapportEnClair(dial.listeAffichee());
+  EXPECT_NE(apercu.find("Le jardin"), std::string::npos) << apercu;
+  EXPECT_NE(apercu.find(texteDe("reponse") + "> "), std::string::npos) << apercu;
+  interfaceRapports().cacherApercu();
 
   // saved through the save-as dialog, then read back
   std::string chemin = (dossier / "faite.exo").string();
