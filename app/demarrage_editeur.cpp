@@ -116,6 +116,8 @@ Editeur::Editeur() {
   dialMixte_ = new TFicheDialMixteBMP(listePb_);
   dialMixte_->setWindowFlag(Qt::Window);
   dialMixte_->FixerEditeurExpression([this](Alo* etape) { return tumo_->EditerModal(etape); });
+  // pictures of the sheet's texts are found from the sheet's own folder
+  dialMixte_->FixerDossierImages([this] { return listePb_->actions().dossier(); });
   rapports_ = std::make_unique<RapportsDansDialogue>(*dialMixte_);
   installerRapports(rapports_.get());
 }

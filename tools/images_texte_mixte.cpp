@@ -1,5 +1,7 @@
 #include "images_texte_mixte.h"
 
+#include <filesystem>
+
 #include <QImageReader>
 #include <set>
 
@@ -55,7 +57,10 @@ void oublierAvertissements() { avertissementsMontres().clear(); }
 
 ImageChargee chargerImageMixte(const std::string& chemin, const std::string& dossier) {
   ImageChargee resultat;
-  resultat.fichier = fichierDeLImage(dossier + "/" + cheminFichier(chemin));
+  // "..\" climbs the sheet's folder by name, so that a folder that is gone
+  // (a sheet moved since) does not hide a picture that is still there
+  std::string nom = std::filesystem::path(dossier + "/" + cheminFichier(chemin)).lexically_normal().string();
+  resultat.fichier = fichierDeLImage(nom);
   if (resultat.fichier.empty()) {
     avertirUneFois("impossible de charger l'image " + chemin);
     return resultat;

@@ -23,6 +23,7 @@
 #include "etape.h"
 #include "fiche_dial_mixte.h"
 #include "fiche_impression.h"
+#include "fiche_editeur.h"
 #include "fiche_liste_pb.h"
 #include "fiche_recherche_feuilles.h"
 #include "fiche_tumo.h"
@@ -236,6 +237,7 @@ TEST_F(Liaisons, laRechercheDansLesFeuillesListeEtOuvreUneCorrespondance) {
   TFicheRechercheFeuilles* r = liste.rechercheFeuilles();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(r));
   EXPECT_EQ(r->dossier(), dossier.string());
+  r->findChild<QLineEdit*>("EMotif")->clear(); // the dialog keeps the last pattern
   QTest::keyClicks(r->findChild<QLineEdit*>("EMotif"), "(a+b)^2");
   QTest::keyClick(r->findChild<QLineEdit*>("EMotif"), Qt::Key_Return);
   QTreeWidget* lignes = r->liste();
@@ -247,15 +249,15 @@ TEST_F(Liaisons, laRechercheDansLesFeuillesListeEtOuvreUneCorrespondance) {
   for (int i = 0; i < 4; ++i)
     for (int c = 0; c < 3; ++c) EXPECT_EQ(lignes->topLevelItem(i)->text(c).toStdString(), attendues[i][c]);
 
-  // a double-click opens that sheet on that row, as the list opens a row
-  std::string message;
-  repondreAuDialogue([&](QWidget* d) { QTest::mouseClick(d->findChild<QWidget*>("btnOk"), Qt::LeftButton); });
+  // a double-click opens that sheet on that row in the problem editor, as the list opens a row
   QRect ligne = lignes->visualItemRect(lignes->topLevelItem(2));
   QTest::mouseClick(lignes->viewport(), Qt::LeftButton, {}, ligne.center());
   QTest::mouseDClick(lignes->viewport(), Qt::LeftButton, {}, ligne.center());
   EXPECT_EQ(liste.actions().nom(), "identites.exo");
   int courante = liste.actions().liste().ligneCourante();
   EXPECT_EQ(liste.actions().liste().lignes()[courante].numero, "1.2");
+  EXPECT_TRUE(liste.editeur()->isVisible());
+  liste.editeur()->close();
 
   r->hide();
 }

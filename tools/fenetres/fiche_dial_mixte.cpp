@@ -222,7 +222,8 @@ void TFicheDialMixteBMP::appliquerGeometrie(int maniere) { setGeometry(geometrie
 void TFicheDialMixteBMP::dessiner() {
   int largeur = std::max(1, defilement_->viewport()->width());
   try {
-    mise_ = DessinerTexteMixte(liste_, largeur, cheminsInstallation.dossierExercices);
+    mise_ = DessinerTexteMixte(liste_, largeur,
+                               dossierImages_ ? dossierImages_() : cheminsInstallation.dossierExercices);
   } catch (const erreur_gene& e) {
     mise_ = MiseEnPageMixte();
     messageAttention(e.message());

@@ -44,6 +44,9 @@ public:
   // it closed with (null when closed otherwise): the field's editor.
   using EditeurModal = std::function<Alo*(Alo* etape)>;
   void FixerEditeurExpression(EditeurModal editeur) { editeurExpression_ = std::move(editeur); }
+  // The folder that relative picture paths start from: the open sheet's
+  // (the exercises folder while none is given).
+  void FixerDossierImages(std::function<std::string()> dossier) { dossierImages_ = std::move(dossier); }
   // The list shown now.
   Alo* listeAffichee() const { return liste_; }
 
@@ -80,6 +83,7 @@ private:
   QPushButton* essayer_;
   QLabel* reponseEssayee_;
   EditeurModal editeurExpression_;
+  std::function<std::string()> dossierImages_;
   Alo* cibleApercu_ = nullptr; // the item of the preview shown
   Alo* apercu_ = nullptr;      // its preview without the trial
   Alo* reponse_ = nullptr;     // the last answer tried
