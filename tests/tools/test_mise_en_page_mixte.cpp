@@ -165,7 +165,8 @@ TEST_F(Images, imagesTrouveesAvecOuSansExtension) {
     int largeur, hauteur;
   } cas[] = {
       {"rouge.jpg", "rouge.jpg", 30, 20}, {"rouge", "rouge.jpg", 30, 20}, {"bleu", "bleu.bmp", 24, 44},
-      {"bleu.png", "bleu.png", 24, 44},   {".\\rouge.jpg", "./rouge.jpg", 30, 20},
+      {"bleu.png", "bleu.png", 24, 44},   {".\\rouge.jpg", "rouge.jpg", 30, 20},
+      {"absent\\..\\rouge.jpg", "rouge.jpg", 30, 20}, // climbs by name, through a folder that is not there
   };
   for (const Cas& c : cas) {
     std::vector<Place> p = places(L({S("VLT:IMG"), C(c.chemin)}), 500, d);
