@@ -22,7 +22,10 @@ using testing::IsEmpty;
 class TraceEnregistree : public InterfaceTrace {
 public:
   std::vector<std::string> lignes;
-  TraceEnregistree() : reglages_(reglagesTrace), avant_(installerTrace(this)) { razTrace(); }
+  TraceEnregistree() : reglages_(reglagesTrace), avant_(installerTrace(this)) {
+    chargerProjetParDefaut(); // the installed bases, whatever a test run before loaded
+    razTrace();
+  }
   ~TraceEnregistree() override {
     installerTrace(avant_);
     fermerFichierTrace();
