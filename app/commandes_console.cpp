@@ -35,16 +35,16 @@ public:
   }
 };
 
-// SPEC: "key=value" settings separated by ";", read as the trace window
+// SETTINGS: "key=value" settings separated by ";", read as the trace window
 // reads its edits and dialogs: marques, regles-appariement,
 // regles-application, methodes-appariement, methodes-application,
 // maxi-lignes, messages (avec or sans). Gives the fault, empty when none.
-std::string reglerTrace(const std::string& spec) {
+std::string reglerTrace(const std::string& reglages) {
   size_t debut = 0;
-  while (debut <= spec.size()) {
-    size_t fin = spec.find(';', debut);
-    std::string reglage = spec.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
-    debut = fin == std::string::npos ? spec.size() + 1 : fin + 1;
+  while (debut <= reglages.size()) {
+    size_t fin = reglages.find(';', debut);
+    std::string reglage = reglages.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
+    debut = fin == std::string::npos ? reglages.size() + 1 : fin + 1;
     if (reglage.find_first_not_of(' ') == std::string::npos) continue;
     size_t egal = reglage.find('=');
     if (egal == std::string::npos) return "--trace: no '=' in " + reglage;

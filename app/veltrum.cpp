@@ -24,11 +24,11 @@ const Commande commandes[] = {
     {"expr", "[--edit] [--exchange] TEXT...", "each text read as an expression, as one JSON line",
      commandeExpr},
     {"check", "[--missing] TEXT", "the syntax faults of an expression, one per line", commandeCheck},
-    {"console", "[--project P.psi] [--trace SPEC] [LINE...]",
+    {"console", "[--project P.psi] [--trace SETTINGS] [LINE...]",
      "runs each line (or each line of standard input) in the rule engine's console, after\n"
      "      loading the project (the default one unless --project); a line's error goes to\n"
      "      standard error and the next line runs. --trace sets the trace as the trace window\n"
-     "      does, SPEC being settings KEY=VALUE separated by \";\": marques, regles-appariement,\n"
+     "      does, SETTINGS being KEY=VALUE separated by \";\": marques, regles-appariement,\n"
      "      regles-application, methodes-appariement, methodes-application (a list of names or\n"
      "      *), maxi-lignes, messages (avec or sans); the trace lines of each line follow its\n"
      "      result, each after \"# \"",

@@ -20,7 +20,7 @@ const FonctionMoteur registre[] = {
     {"halt", Origine::moteur, fonctionHalt,
      "stops the current reasoning run: raises the program's error with the text \"termine\""},
     {"permanent", Origine::moteur, fonctionPermanent,
-     "(permanent ?a) makes ?a permanent (Part 1.2); gives vrai"},
+     "(permanent ?a) makes ?a permanent (it is never reclaimed); gives vrai"},
     {"ecrire", Origine::moteur, fonctionVrai,
      "writing to the engine console; in this system it writes nothing and gives vrai"},
     {"EcrireNomValeur", Origine::moteur, fonctionVrai,
@@ -148,12 +148,12 @@ const FonctionMoteur registre[] = {
      "is put before it); gives that expression"},
     {"AfficherBandeau", Origine::moteur, fonctionAfficherBandeau,
      "shows the given mixed text in the banner: the banner panel of the expression window is redrawn with it "
-     "(the layout of Part 7.5), unless it has the same text as the one shown last; gives vrai"},
+     "(the layout of the mixed text dialog), unless it has the same text as the one shown last; gives vrai"},
     {"CacherBandeau", Origine::moteur, fonctionCacherBandeau,
      "hides the banner (the expression window's top panel and its splitter) and lays the window out again; "
      "gives vrai"},
     {"information", Origine::moteur, fonctionInformation,
-     "shows the argument in a dialog window: DialogueMixte (Part 7.5) with the button kind \"ok\"; gives "
+     "shows the argument in a dialog window: DialogueMixte (the mixed text dialog) with the button kind \"ok\"; gives "
      "vrai"},
     {"montrerBoutonReponse", Origine::moteur, fonctionVrai,
      "showing the Answer button; in this system it does nothing and gives vrai"},
@@ -165,7 +165,7 @@ const FonctionMoteur registre[] = {
      "(TerminerExercice ?a): ends the exercise, whatever ?a: the comment of the step that holds the editor's "
      "cursor gets two spaces and the localised text termine appended, and the window is redrawn; gives vrai"},
     {"=", Origine::noyau, nullptr,
-     "vrai when the two arguments are egalSouple (Part 1.2: decimals compared approximately, two expressions "
+     "vrai when the two arguments are egalSouple (decimals compared approximately, two expressions "
      "by Identique), else null"},
     {"<>", Origine::noyau, nullptr, "vrai when they are not egalSouple"},
     {"<", Origine::moteur, fonctionInferieur, "vrai when inf(a, b)"},
@@ -265,7 +265,7 @@ const FonctionMoteur registre[] = {
     {"RacinePolyMonovarDegre1", Origine::moteur, fonctionRacinePolyMonovarDegre1,
      "the exact root of a one-variable polynomial of degree 1, or null"},
     {"NormeAC", Origine::noyau, nullptr, "the normalised form of an expression"},
-    {"+", Origine::moteur, sommeNombres, "sum of n integers or decimals (Part 1.3)"},
+    {"+", Origine::moteur, sommeNombres, "sum of n integers or decimals"},
     {"*", Origine::moteur, produitNombres, "product of n integers or decimals"},
     {"-", Origine::moteur, opposeNombre, "opposite of an integer or decimal"},
     {"/", Origine::moteur, quotientNombres, "approximate quotient of 2 integers or decimals"},
