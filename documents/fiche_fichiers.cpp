@@ -1,7 +1,9 @@
 #include "fiche_fichiers.h"
+#include "encodage.h"
 
 #include <QFileDialog>
 
+#include "encodage.h"
 #include "texte_qt.h"
 
 QString filtresQt(const std::string& filtre) {

@@ -1,19 +1,18 @@
 #include "edit2d.h"
 
 #include <QPainter>
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "application.h"
 #include "arbres.h"
-#include "dialogues.h"
-#include "textes.h"
 #include "boite.h"
 #include "boites.h"
 #include "calques.h"
 #include "chaine.h"
 #include "construction.h"
+#include "dialogues.h"
 #include "erreurs.h"
 #include "expression.h"
 #include "imprimeur.h"
@@ -24,9 +23,10 @@
 #include "remplacement.h"
 #include "rendu.h"
 #include "symboles_predefinis.h"
-#include "valeurs.h"
+#include "textes.h"
 #include "toile_qt.h"
 #include "toile_vue.h"
+#include "valeurs.h"
 #include "verification_syntaxe.h"
 
 namespace {
@@ -60,8 +60,8 @@ const Couleur couleurCurseurGlisse{128, 128, 128};
 int epaisseurTraitPour(int taille) { return taille < 25 ? 1 : taille > 40 ? 3 : 2; }
 
 TEdit2D::TEdit2D(SessionEdition& session, int taille, int largeur, int hauteur)
-    : session_(session), taille_(taille), largeurVue_(largeur), hauteurVue_(hauteur), curseurPrecedent_(sym::rien), ancre_(sym::rien), point_(sym::rien),
-      baseSelection_(sym::rien) {
+    : session_(session), taille_(taille), largeurVue_(largeur), hauteurVue_(hauteur),
+      curseurPrecedent_(sym::rien), ancre_(sym::rien), point_(sym::rien), baseSelection_(sym::rien) {
   Montrer();
 }
 
@@ -118,8 +118,9 @@ bool TEdit2D::MemeAffichage(const ImageMontree& m) const {
 void TEdit2D::GarderImage() {
   imageCourante_ = {};
   if (EnArbre()) return;
-  imageCourante_ = {image_, session_.expression(), session_.curseur(), session_.selection(),
-                    defilementX_, defilementY_, marque_.mode, glisser_, curseurVisible(), true};
+  imageCourante_ = {
+      image_,       session_.expression(), session_.curseur(), session_.selection(), defilementX_,
+      defilementY_, marque_.mode,          glisser_,           curseurVisible(),     true};
 }
 
 void TEdit2D::ColorerCurseur() {
@@ -194,10 +195,12 @@ void TEdit2D::Montrer() {
   }
   Mesurer(calques_);
   ColorerCurseur();
-  int largeur = largeurVue_ > 0 ? largeurVue_ : std::min(calques_->Largeur() + 2 * margeEditeur, vueMaxParDefaut);
+  int largeur =
+      largeurVue_ > 0 ? largeurVue_ : std::min(calques_->Largeur() + 2 * margeEditeur, vueMaxParDefaut);
   int hauteur =
       hauteurVue_ > 0 ? hauteurVue_ : std::min(calques_->HauteurTotale() + 2 * margeEditeur, vueMaxParDefaut);
-  if (image_.width() != largeur || image_.height() != hauteur) image_ = QImage(largeur, hauteur, QImage::Format_RGB32);
+  if (image_.width() != largeur || image_.height() != hauteur)
+    image_ = QImage(largeur, hauteur, QImage::Format_RGB32);
   AssurerVisible();
   image_.fill(Qt::white);
   QPainter peintre(&image_);
@@ -272,9 +275,21 @@ TEdit2D::Point TEdit2D::PointSous(int x, int y) {
   if (estMarqueDeCote(fin))
     p.curseur = pos;
   else
-    p.curseur = concatener(pos, liste1(ExpressionEnPosition(pos, e) == expInterrogation() ? sym::dedans : sym::derriere));
+    p.curseur = concatener(
+        pos, liste1(ExpressionEnPosition(pos, e) == expInterrogation() ? sym::dedans : sym::derriere));
   if (!est_position_normale(p.curseur, e)) p.curseur = sym::rien;
   return p;
+}
+
+// A press or release of this editor, kept while an operation runs.
+EvenementSouris TEdit2D::evenementDiffere(int x, int y, bool ctrl, BoutonSouris bouton) const {
+  EvenementSouris e;
+  e.bouton = bouton;
+  e.ctrl = ctrl;
+  e.x = x;
+  e.y = y;
+  e.proprietaire = this;
+  return e;
 }
 
 void TEdit2D::SourisEnfoncee(int x, int y, bool ctrl) { SourisEnfoncee(x, y, ctrl, BoutonSouris::gauche); }
@@ -282,14 +297,9 @@ void TEdit2D::SourisEnfoncee(int x, int y, bool ctrl) { SourisEnfoncee(x, y, ctr
 void TEdit2D::SourisEnfoncee(int x, int y, bool ctrl, BoutonSouris bouton) {
   if (bouton == BoutonSouris::droit || enObservation()) return;
   if (operationOccupee()) {
-    EvenementSouris e;
-    e.bouton = bouton;
-    e.ctrl = ctrl;
-    e.x = x;
-    e.y = y;
+    EvenementSouris e = evenementDiffere(x, y, ctrl, bouton);
     e.etatMouseMove = etatMouseMove_;
     e.rejouer = [this](const EvenementSouris& d) { SourisEnfoncee(d.x, d.y, d.ctrl, d.bouton); };
-    e.proprietaire = this;
     differerEnfoncement(std::move(e));
     return;
   }
@@ -324,7 +334,8 @@ void TEdit2D::Enfoncer(int x, int y, bool ctrl, BoutonSouris bouton) {
     selectionEnCours_ = true;
     point_ = ancre_ = p.noeud;
     if (ctrl) {
-      Alo* s = CorrigerSelection(pppe(baseSelection_, CorrigerSelection(pppeConnexe(ancre_, point_, e), e), e), e);
+      Alo* s =
+          CorrigerSelection(pppe(baseSelection_, CorrigerSelection(pppeConnexe(ancre_, point_, e), e), e), e);
       s = CurseurPasMoinsSeul(s, e);
       if (reelle(s)) {
         session_.fixerPositions(PositionDeBoutDeSelection(e, s, sym::droite), s);
@@ -371,7 +382,8 @@ void TEdit2D::Deplacer(int x, int y, bool ctrl) {
       if (reelle(p.curseur)) session_.fixerPositions(p.curseur, session_.selection());
     } else if (selectionEnCours_) {
       point_ = p.noeud;
-      Alo* s = CorrigerSelection(pppe(baseSelection_, CorrigerSelection(pppeConnexe(ancre_, point_, e), e), e), e);
+      Alo* s =
+          CorrigerSelection(pppe(baseSelection_, CorrigerSelection(pppeConnexe(ancre_, point_, e), e), e), e);
       s = CurseurPasMoinsSeul(s, e);
       if (reelle(s)) {
         session_.fixerPositions(PositionDeBoutDeSelection(e, s, sym::droite), s);
@@ -384,18 +396,15 @@ void TEdit2D::Deplacer(int x, int y, bool ctrl) {
   }
 }
 
-std::string TEdit2D::SourisRelachee(int x, int y, bool ctrl) { return SourisRelachee(x, y, ctrl, BoutonSouris::gauche); }
+std::string TEdit2D::SourisRelachee(int x, int y, bool ctrl) {
+  return SourisRelachee(x, y, ctrl, BoutonSouris::gauche);
+}
 
 std::string TEdit2D::SourisRelachee(int x, int y, bool ctrl, BoutonSouris bouton) {
   if (bouton == BoutonSouris::droit || enObservation()) return {};
   if (operationOccupee()) {
-    EvenementSouris e;
-    e.bouton = bouton;
-    e.ctrl = ctrl;
-    e.x = x;
-    e.y = y;
+    EvenementSouris e = evenementDiffere(x, y, ctrl, bouton);
     e.rejouer = [this](const EvenementSouris& d) { SourisRelachee(d.x, d.y, d.ctrl, d.bouton); };
-    e.proprietaire = this;
     differerRelachement(std::move(e));
     return {};
   }
@@ -412,13 +421,15 @@ std::string TEdit2D::Relacher(int x, int y, bool ctrl) {
       baseSelection_ = session_.selection();
       etatMouseMove_ = 0;
       resultat = "selection";
-    } else if (glisser_ && EnArbre() && !(session_.representation() == Representation::mixte && marque_.mode == modeNoeud)) {
+    } else if (glisser_ && EnArbre() &&
+               !(session_.representation() == Representation::mixte && marque_.mode == modeNoeud)) {
       resultat = marque_.mode != 0 ? DeposerDansArbre(ctrl) : "placerCurseur";
     } else if (glisser_) {
       Point p = PointSous(x, y);
       if (dedansOuEgal(p.noeud, session_.selection())) {
         // released on itself: only the cursor moves
-        session_.fixerPositions(reelle(p.curseur) ? DescendreCurseur(p.curseur, e) : session_.curseur(), sym::rien);
+        session_.fixerPositions(reelle(p.curseur) ? DescendreCurseur(p.curseur, e) : session_.curseur(),
+                                sym::rien);
         baseSelection_ = sym::rien;
       } else {
         resultat = Deposer(ctrl);
@@ -489,7 +500,8 @@ std::string TEdit2D::Deposer(bool ctrl) {
     if (ins.expression == nullptr) return refus();
     nouvelle = ins.expression;
     selection = ins.selection;
-    curseur = reelle(selection) ? PositionDeBoutDeSelection(nouvelle, selection, sym::droite) : liste1(sym::derriere);
+    curseur = reelle(selection) ? PositionDeBoutDeSelection(nouvelle, selection, sym::droite)
+                                : liste1(sym::derriere);
   }
   session_.fixer(nouvelle, DescendreCurseur(curseur, nouvelle), selection);
   baseSelection_ = selection;
@@ -534,7 +546,8 @@ std::string TEdit2D::DeposerDansArbre(bool ctrl) {
   Alo* x = e;
   Alo* cible = noeud;
   if (mode == modeFils) {
-    ResultatPosition p = InsertionFilsVidePos(e, noeud, usuel ? sym::Mixte : sym::ToutArbre, marque_.indiceEnfant);
+    ResultatPosition p =
+        InsertionFilsVidePos(e, noeud, usuel ? sym::Mixte : sym::ToutArbre, marque_.indiceEnfant);
     x = p.expression;
     cible = p.position;
   } else if (mode != modeNoeud) {
@@ -547,7 +560,8 @@ std::string TEdit2D::DeposerDansArbre(bool ctrl) {
     // the source goes, once the target has been built around the paths
     Alo* s = mode == modeNoeud ? source : apresInsertion(source, noeud, mode, marque_.indiceEnfant);
     Alo* avecCible = PlacerCurseur(concatener(cible, liste1(sym::derriere)), x);
-    ResultatCommande sans = ::effacer(avecCible, s, ModeEdition::structure, SorteEffacement::arbreLibre, true);
+    ResultatCommande sans =
+        ::effacer(avecCible, s, ModeEdition::structure, SorteEffacement::arbreLibre, true);
     Alo* c = PositionCurseur(sans.expression);
     x = SansMarqueurCurseur(sans.expression);
     if (reelle(c)) cible = sansMarqueFinale(c);
@@ -571,7 +585,8 @@ std::string TEdit2D::ActionMarque() {
   switch (marque_.mode) {
   case modeNoeud: return "lanceEdition";
   case modeFils: {
-    ResultatPosition p = InsertionFilsVidePos(e, noeud, usuel ? sym::Mixte : sym::ToutArbre, marque_.indiceEnfant);
+    ResultatPosition p =
+        InsertionFilsVidePos(e, noeud, usuel ? sym::Mixte : sym::ToutArbre, marque_.indiceEnfant);
     session_.fixer(p.expression, concatener(p.position, liste1(sym::dedans)), sym::rien);
     return "lanceEdition";
   }
@@ -597,7 +612,8 @@ void TEdit2D::RazEtatTransitoire() {
 namespace {
 
 long long maintenant() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 
@@ -605,7 +621,8 @@ long long maintenant() {
 // No exercise runs in this editor, so stopping it refreshes too.
 void demanderReprise() {
   std::string saisie;
-  std::string texte = texteDe("Rafraichir") + "\r" + texteDe("ArretExercice") + "\r" + texteDe("QuitterApplication");
+  std::string texte =
+      texteDe("Rafraichir") + "\r" + texteDe("ArretExercice") + "\r" + texteDe("QuitterApplication");
   ResultatDialogue r = montrerDialogue(couleurBoutons, texteDe("attention"), saisie, false, "oui",
                                        texteDe("ArretExercice"), texteDe("Rafraichir"), "ouinonesc", texte);
   if (r == ResultatDialogue::Annuler) demanderArretApplication();

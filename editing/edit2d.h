@@ -40,8 +40,8 @@ extern const Couleur couleurCurseurGlisse;
 struct BarreDefilement {
   bool visible = false;
   int maximum = 0;
-  int pas = 0;       // an arrow step
-  int page = 0;      // a page step
+  int pas = 0;  // an arrow step
+  int page = 0; // a page step
 };
 constexpr int epaisseurBarre = 16;
 
@@ -104,6 +104,7 @@ public:
   bool Glisse() const { return glisser_; }
 
 private:
+  EvenementSouris evenementDiffere(int x, int y, bool ctrl, BoutonSouris bouton) const;
   struct Point {
     Alo* noeud = nullptr;   // the position of the node under the mouse (no final mark), or `rien`
     Alo* curseur = nullptr; // the cursor form of that place, or `rien`

@@ -23,7 +23,8 @@ bool positionReelle(Alo* p) { return p != sym::rien; }
 } // namespace
 
 SessionEdition::SessionEdition(Alo* expression, Alo* curseur, Representation r, bool etayage)
-    : expression_(expression), curseur_(curseur), selection_(sym::rien), representation_(r), etayage_(etayage) {
+    : expression_(expression), curseur_(curseur), selection_(sym::rien), representation_(r),
+      etayage_(etayage) {
   if (curseur_ == sym::rien || !est_position_normale(curseur_, expression_)) curseur_ = liste1(sym::derriere);
   curseur_ = DescendreCurseur(curseur_, expression_);
 }
@@ -128,7 +129,8 @@ bool SessionEdition::effacerEtape() {
 bool SessionEdition::deplacer(Deplacement d) {
   return garde([&] {
     if (positionReelle(selection_) && (d == Deplacement::gauche || d == Deplacement::droite)) {
-      curseur_ = PositionDeBoutDeSelection(expression_, selection_, d == Deplacement::gauche ? sym::gauche : sym::droite);
+      curseur_ = PositionDeBoutDeSelection(expression_, selection_,
+                                           d == Deplacement::gauche ? sym::gauche : sym::droite);
       selection_ = sym::rien;
       normaliser();
       return true;
@@ -148,7 +150,8 @@ bool SessionEdition::deplacer(Deplacement d) {
 
 bool SessionEdition::monterDescendre(bool haut) {
   return garde([&] {
-    Alo* depart = positionReelle(selection_) ? PositionDeBoutDeSelection(expression_, selection_, sym::droite) : curseur_;
+    Alo* depart = positionReelle(selection_) ? PositionDeBoutDeSelection(expression_, selection_, sym::droite)
+                                             : curseur_;
     if (!positionReelle(depart)) return false;
     Alo* c = traiteCurseurHautBas(expression_, depart, haut);
     if (c == sym::rien) return false;
@@ -209,7 +212,8 @@ bool SessionEdition::couper() {
     if (x == expInterrogation() || x == expErreur()) return false;
     memoriser();
     pressePapiers() = ExpToStr(x);
-    ResultatCommande r = ::effacer(expression_, selection_, ModeEdition::structure, SorteEffacement::suppr, true);
+    ResultatCommande r =
+        ::effacer(expression_, selection_, ModeEdition::structure, SorteEffacement::suppr, true);
     expression_ = r.expression;
     curseur_ = r.curseur;
     selection_ = sym::rien;
@@ -240,13 +244,15 @@ bool SessionEdition::collerSurMarque(int mode, Alo* noeud, int indiceEnfant) {
                      (mode == modeFils || mode == modeParentADroite || mode == modeParentAGauche ||
                       (mode == modeNoeud && EstVide(ExpressionEnPosition(noeud, expression_))));
     bool etapeVide = EstVide(expression_);
-    if (representation_ == Representation::toutArbre && !positionReelle(selection_) && !surMarque && !etapeVide)
+    if (representation_ == Representation::toutArbre && !positionReelle(selection_) && !surMarque &&
+        !etapeVide)
       return false;
     if (etayage_ && !ErreurSyntaxeExpression(x, nullptr, false).bienFormee) {
       message_ = texteDe("ErreurDeSyntaxeColler");
       return false;
     }
-    if (surMarque || (etapeVide && !positionReelle(selection_) && representation_ == Representation::toutArbre))
+    if (surMarque ||
+        (etapeVide && !positionReelle(selection_) && representation_ == Representation::toutArbre))
       return collerDansArbre(x, surMarque ? mode : 0, noeud, indiceEnfant);
     bool avecSelection = positionReelle(selection_);
     Alo* p = avecSelection ? selection_ : curseur_;
@@ -266,7 +272,7 @@ bool SessionEdition::collerSurMarque(int mode, Alo* noeud, int indiceEnfant) {
     } else if (avecSelection) {
       Alo* y = representation_ == Representation::usuelle ? MarquerDev(x, false)
                : representation_ == Representation::mixte ? x
-                                                           : MarquerDev(x, true);
+                                                          : MarquerDev(x, true);
       ResultatEdition r = remplacer(expression_, p, y, representation_ == Representation::usuelle);
       expression_ = r.expression;
       curseur_ = sym::rien;
@@ -290,28 +296,21 @@ bool SessionEdition::collerSurMarque(int mode, Alo* noeud, int indiceEnfant) {
   });
 }
 
+bool SessionEdition::revenirA(const EnregistrementAnnulation* r) {
+  if (r == nullptr) return false;
+  expression_ = r->expression;
+  curseur_ = r->curseur;
+  selection_ = r->selection;
+  normaliser();
+  return true;
+}
+
 bool SessionEdition::annuler() {
-  return garde([&] {
-    const EnregistrementAnnulation* r = annulation_.undo();
-    if (r == nullptr) return false;
-    expression_ = r->expression;
-    curseur_ = r->curseur;
-    selection_ = r->selection;
-    normaliser();
-    return true;
-  });
+  return garde([&] { return revenirA(annulation_.undo()); });
 }
 
 bool SessionEdition::refaire() {
-  return garde([&] {
-    const EnregistrementAnnulation* r = annulation_.redo();
-    if (r == nullptr) return false;
-    expression_ = r->expression;
-    curseur_ = r->curseur;
-    selection_ = r->selection;
-    normaliser();
-    return true;
-  });
+  return garde([&] { return revenirA(annulation_.redo()); });
 }
 
 void SessionEdition::fixer(Alo* expression, Alo* curseur, Alo* selection) {
@@ -347,7 +346,8 @@ bool SessionEdition::collerDansArbre(Alo* x, int mode, Alo* noeud, int indiceEnf
   memoriser();
   expression_ = cible == nullptr || cible == sym::rien ? y : ChangeExpressionPos(e, cible, y);
   if (expression_ == expErreur()) return false;
-  Alo* fin = cible == nullptr || cible == sym::rien ? liste1(sym::derriere) : concatener(cible, liste1(sym::derriere));
+  Alo* fin = cible == nullptr || cible == sym::rien ? liste1(sym::derriere)
+                                                    : concatener(cible, liste1(sym::derriere));
   curseur_ = est_position_normale(fin, expression_) ? fin : liste1(sym::derriere);
   selection_ = sym::rien;
   normaliser();

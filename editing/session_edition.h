@@ -25,7 +25,8 @@ class SessionEdition {
 public:
   // `curseur` a position of the expression (`rien` for none); it is moved
   // down as the editor shows it.
-  SessionEdition(Alo* expression, Alo* curseur, Representation r = Representation::usuelle, bool etayage = false);
+  SessionEdition(Alo* expression, Alo* curseur, Representation r = Representation::usuelle,
+                 bool etayage = false);
 
   Alo* expression() const { return expression_; }
   Alo* curseur() const { return curseur_; }
@@ -87,6 +88,8 @@ public:
   bool recreerProduitDuCurseur(Alo* ancienCurseur);
 
 private:
+  // The state an undo or redo record holds, made current; false without one.
+  bool revenirA(const EnregistrementAnnulation* r);
   using Operation = std::function<ResultatCommande(Alo* e, Alo* p, bool avecSelection)>;
   bool appliquerCommande(const Operation& operation);
   bool garde(const std::function<bool()>& action);
