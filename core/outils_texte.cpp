@@ -59,3 +59,9 @@ bool queDesChiffres(const std::string& texte) {
     if (c < '0' || c > '9') return false;
   return true;
 }
+
+std::string sansBlancsAutour(const std::string& texte) {
+  size_t debut = texte.find_first_not_of(" \t\r\n");
+  if (debut == std::string::npos) return {};
+  return texte.substr(debut, texte.find_last_not_of(" \t\r\n") - debut + 1);
+}

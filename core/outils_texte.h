@@ -20,3 +20,5 @@ std::string remplacerPremier(const std::string& texte, const std::string& ancien
 int entierA(const std::string& texte, int i);
 // Every character is a digit (true for the empty text).
 bool queDesChiffres(const std::string& texte);
+// `texte` without the blanks, tabs and line ends around it.
+std::string sansBlancsAutour(const std::string& texte);

@@ -1,5 +1,6 @@
 #include "editeur_probleme.h"
 #include "editeur_interne.h"
+#include "outils_texte.h"
 
 #include "apercu_feuille.h"
 #include "arbres.h"
@@ -28,16 +29,9 @@ const char* const clesSortesReponse[5] = {"ZoneDeCalculs", "ReponseSimple", "Rep
 
 namespace {
 
-std::string rogne(const std::string& s) {
-  size_t debut = s.find_first_not_of(" \t\r\n");
-  if (debut == std::string::npos) return {};
-  size_t fin = s.find_last_not_of(" \t\r\n");
-  return s.substr(debut, fin - debut + 1);
-}
-
 // A trimmed text into the property; an empty one removes it.
 void mettreTexte(Alo* x, Alo* nom, const std::string& texte) {
-  std::string t = rogne(texte);
+  std::string t = sansBlancsAutour(texte);
   if (t.empty())
     retirerPropriete(x, nom);
   else
@@ -89,7 +83,7 @@ Alo* editionParDialogue(Alo* etape) {
   // a text that cannot be read is asked again, a few times at most
   for (int essai = 0; essai < 20; ++essai) {
     if (!demanderTexte(texteDe("Expression"), texteDe("SaisieExpressionLineaire"), saisie)) return nullptr;
-    if (rogne(saisie).empty()) return expInterrogation();
+    if (sansBlancsAutour(saisie).empty()) return expInterrogation();
     try {
       Alo* lue = ExpressionDeTexte(saisie, false);
       if (lue != nullptr) return lue;
@@ -383,7 +377,7 @@ void EditeurProbleme::changerTypeSection(int index) {
   } else {
     put_prop(section_, type, sym::TypeProbleme);
     // a blank statement takes the type's name
-    if (rogne(champs_.consigne).empty()) ecrireTexte(ChampTexte::consigne, texteDe(type));
+    if (sansBlancsAutour(champs_.consigne).empty()) ecrireTexte(ChampTexte::consigne, texteDe(type));
   }
   stockerSection();
 }
@@ -417,7 +411,8 @@ void EditeurProbleme::ecrireTexte(ChampTexte champ, const std::string& texte) {
   } else if (liste == nullptr) {
     retirerPropriete(section_, nom);
     // an expression that cannot be read yet: the text is kept as it was typed
-    if (!rogne(texte).empty()) put_prop(section_, versListe({chaine(rogne(texte))}), nom);
+    if (!sansBlancsAutour(texte).empty())
+      put_prop(section_, versListe({chaine(sansBlancsAutour(texte))}), nom);
   } else {
     put_prop(section_, liste, nom);
   }
@@ -534,7 +529,7 @@ void EditeurProbleme::reecrireTexteTransformation(Alo* expression, bool enArbre)
   std::string lineaire = ToStrExpression(montree, false);
   std::string t = champs_.texte;
   size_t ouvre = t.find("<<"), ferme = ouvre == std::string::npos ? ouvre : t.find(">>", ouvre);
-  if (rogne(t).empty() || ferme == std::string::npos)
+  if (sansBlancsAutour(t).empty() || ferme == std::string::npos)
     t = texteAvecLignes(enArbre ? "TransformerEnArbre" : "TransformerEnUsuelle", "<<" + lineaire + ">>");
   else
     t = t.substr(0, ouvre + 2) + lineaire + t.substr(ferme);

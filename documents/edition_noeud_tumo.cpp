@@ -17,6 +17,7 @@
 #include "marques_arbre.h"
 #include "nombres.h"
 #include "objet.h"
+#include "outils_texte.h"
 #include "panneau_expression.h"
 #include "positions.h"
 #include "symbole.h"
@@ -28,12 +29,6 @@
 namespace {
 
 constexpr int largeurMinimumEdit1D = 42;
-
-std::string sansBlancsAutour(const std::string& t) {
-  size_t debut = t.find_first_not_of(" \t");
-  if (debut == std::string::npos) return {};
-  return t.substr(debut, t.find_last_not_of(" \t") - debut + 1);
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "liste_problemes.h"
+#include "outils_texte.h"
 
 #include <algorithm>
 
@@ -8,17 +9,6 @@
 #include "nombres.h"
 #include "presse_papiers.h"
 #include "symboles_predefinis.h"
-
-namespace {
-
-std::string rogne(const std::string& s) {
-  size_t debut = s.find_first_not_of(" \t\r\n");
-  if (debut == std::string::npos) return {};
-  size_t fin = s.find_last_not_of(" \t\r\n");
-  return s.substr(debut, fin - debut + 1);
-}
-
-} // namespace
 
 Alo* symboleDuMode(int mode) {
   if (mode == 1) return sym::test;
@@ -254,8 +244,8 @@ void ListeProblemes::afficherPanneau() {
 }
 
 void ListeProblemes::stockerPanneau() {
-  put_prop(feuille_, chaine(rogne(panneau.auteur)), sym::Auteur);
-  put_prop(feuille_, chaine(rogne(panneau.email)), sym::Email);
+  put_prop(feuille_, chaine(sansBlancsAutour(panneau.auteur)), sym::Auteur);
+  put_prop(feuille_, chaine(sansBlancsAutour(panneau.email)), sym::Email);
   if (Alo* mode = symboleDuMode(panneau.mode))
     put_prop(feuille_, mode, sym::ModeExecution);
   else

@@ -1,4 +1,5 @@
 #include "console_ligne.h"
+#include "outils_texte.h"
 
 #include "console.h"
 #include "erreurs.h"
@@ -31,13 +32,6 @@ void ajouterArbre(std::string& s, Alo* e, int niveau) {
   if (e->Dev()) s += "\xB0";
   s += "\n";
   for (Alo* a = e->Arguments(); estListe(a); a = reste(a)) ajouterArbre(s, tete(a), niveau + 1);
-}
-
-std::string sansBlancs(const std::string& t) {
-  size_t debut = t.find_first_not_of(" \t\r\n");
-  if (debut == std::string::npos) return {};
-  size_t fin = t.find_last_not_of(" \t\r\n");
-  return t.substr(debut, fin - debut + 1);
 }
 
 void executerMethode(Alo* ligne, Alo* methode) {
@@ -99,7 +93,7 @@ std::string texteAffiArbre(Alo* e) {
 
 void executerLigne(const std::string& texte) {
   reglagesMagasin.ecritureRelisible = etatConsole.afficherGuillemets;
-  std::string t = sansBlancs(texte);
+  std::string t = sansBlancsAutour(texte);
   if (t.empty()) {
     ecrireConsole("");
   } else {

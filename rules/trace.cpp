@@ -1,4 +1,5 @@
 #include "trace.h"
+#include "outils_texte.h"
 
 #include <chrono>
 #include <filesystem>
@@ -80,9 +81,7 @@ InterfaceTrace* installerTrace(InterfaceTrace* trace) {
 }
 
 Alo* lireListeTrace(const std::string& reponse) {
-  std::string t = reponse;
-  size_t d = t.find_first_not_of(" \t\r\n");
-  t = d == std::string::npos ? std::string() : t.substr(d, t.find_last_not_of(" \t\r\n") - d + 1);
+  std::string t = sansBlancsAutour(reponse);
   if (t.empty()) return nullptr;
   if (t == "*") return tous();
   if (t.front() != '(') t = "(" + t + ")";
