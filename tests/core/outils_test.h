@@ -1,6 +1,10 @@
 // Small helpers shared by the core tests.
 #pragma once
 
+#include <sys/wait.h>
+
+#include <csignal>
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -156,4 +160,29 @@ struct DossierTemporaire {
 inline std::string contenuFichier(const std::string& chemin) {
   std::ifstream f(chemin, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+// Runs `f` in a child process (as a fresh program would, SIGXFSZ at its
+// default action) and gives what it wrote to the pipe; the child's end is
+// reported as a failure of the test when it is not a plain exit.
+template <class F> inline std::string dansUnProcessus(F f) {
+  int tube[2];
+  if (pipe(tube) != 0) return "pipe";
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(tube[0]);
+    signal(SIGXFSZ, SIG_DFL);
+    std::string r = f();
+    (void)!write(tube[1], r.data(), r.size());
+    _exit(0);
+  }
+  close(tube[1]);
+  std::string lu;
+  char c[256];
+  for (ssize_t n; (n = read(tube[0], c, sizeof c)) > 0;) lu.append(c, static_cast<size_t>(n));
+  close(tube[0]);
+  int statut = 0;
+  waitpid(pid, &statut, 0);
+  EXPECT_TRUE(WIFEXITED(statut)) << "the child ended by signal " << (WIFSIGNALED(statut) ? WTERMSIG(statut) : 0);
+  return lu;
 }

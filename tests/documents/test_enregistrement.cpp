@@ -30,27 +30,12 @@ objet* grandeFeuille() {
 // bytes at most (`ulimit -f`), SIGXFSZ at its default action as in a fresh
 // program.
 std::string raisonSousLimiteDeTaille(const std::string& chemin) {
-  int tube[2];
-  if (pipe(tube) != 0) return "pipe";
-  pid_t pid = fork();
-  if (pid == 0) {
-    signal(SIGXFSZ, SIG_DFL);
+  return dansUnProcessus([&] {
     rlimit r{100, 100};
     setrlimit(RLIMIT_FSIZE, &r);
     ResultatEcriture e = EnregistrerFeuille(grandeFeuille(), chemin);
-    std::string t = e ? std::string("saved") : e.raison;
-    (void)!write(tube[1], t.data(), t.size());
-    _exit(0);
-  }
-  close(tube[1]);
-  std::string lu;
-  char c[256];
-  for (ssize_t n; (n = read(tube[0], c, sizeof c)) > 0;) lu.append(c, static_cast<size_t>(n));
-  close(tube[0]);
-  int statut = 0;
-  waitpid(pid, &statut, 0);
-  EXPECT_TRUE(WIFEXITED(statut)) << "the save ended the process";
-  return lu;
+    return e ? std::string("saved") : e.raison;
+  });
 }
 
 TEST_F(AvecDossierTemporaire, uneLimiteDeTailleDonneSaRaisonEtLaisseLAncienFichier) {
